@@ -2,6 +2,7 @@
 
 #include "bus/cbusframe.h"
 #include "bus/cbusporthost.h"
+#include "bus/creplycollector.h"
 #include "platform/cansitext.h"
 #include "platform/cmessageboxstyle.h"
 #include "platform/ctickclock.h"
@@ -165,38 +166,30 @@ bool CBusPort::TransactSerial(const QString& address, const QByteArray& command,
     if (frame->contains("Z#"))
         return true;
 
-    QByteArray received;
-    for (bool answered = false; !answered;) {
-        switch (ReceiveReply(received)) {
-        case Wait::ListenEnded:
-            return true;
-        case Wait::ListenText:
-            if (reply)
-                *reply = CAnsiText::ToUnicode(received);
-            return true;
-        case Wait::TimedOut:
-        case Wait::Overlong:
-            if (showErrors)
-                m_host.ShowMessage(m_host.LoadResString(CStringIds::kIdsTimeout), MbOk);
-            m_noAnswer = true;
-            return false;
-        case Wait::PortLost:
-            return ReportClosed();
-        case Wait::Complete:
-            break;
-        }
-        // A stage that answered an earlier command after its time-out had run out, past the
-        // purge before this one, would be taken for this address's answer (a search would
-        // list it under another address's number and type): its frame is dropped, and the
-        // wait goes on for this address's own.
-        const qsizetype firstEnd = received.indexOf(CBusFrame::kEtx) + 1;
-        answered = !CBusFrame::FromOtherAddress(received.left(firstEnd), SerialAddress(address),
-                                                m_twoByteAddress);
-        if (!answered)
-            received.remove(0, firstEnd);
+    // Listening takes every byte; otherwise frames of other stages are no answer.
+    CReplyCollector received(listenAtStart ? QByteArray() : SerialAddress(address),
+                             m_twoByteAddress, m_replyTimeout, CTickClock::Now());
+    switch (ReceiveReply(received)) {
+    case Wait::ListenEnded:
+        return true;
+    case Wait::ListenText:
+        if (reply)
+            *reply = CAnsiText::ToUnicode(received.Bytes());
+        return true;
+    case Wait::TimedOut:
+    case Wait::Overlong:
+        if (showErrors)
+            m_host.ShowMessage(m_host.LoadResString(CStringIds::kIdsTimeout), MbOk);
+        m_noAnswer = true;
+        return false;
+    case Wait::PortLost:
+        return ReportClosed();
+    case Wait::Complete:
+        break;
     }
 
-    const CBusFrame::Reply parsed = CBusFrame::Parse(received, m_twoByteAddress, m_checksum);
+    const CBusFrame::Reply parsed =
+        CBusFrame::Parse(*received.Answer(), m_twoByteAddress, m_checksum);
     if (reply)
         *reply = CAnsiText::ToUnicode(parsed.data);
     if (!parsed.checksumOk) {
@@ -207,42 +200,39 @@ bool CBusPort::TransactSerial(const QString& address, const QByteArray& command,
     return true;
 }
 
-CBusPort::Wait CBusPort::ReceiveReply(QByteArray& received)
+CBusPort::Wait CBusPort::ReceiveReply(CReplyCollector& received)
 {
     const bool listenAtStart = m_listen;
-    std::int64_t deadline = CTickClock::Now() + m_replyTimeout;
     for (;;) {
         if (!SerialIsOpen())
             return Wait::PortLost;
         if (m_link.BytesWaiting() > 0) {
-            // Every piece that arrives gives the stage the full time-out again.
-            deadline = CTickClock::Now() + m_replyTimeout;
             // A reply is taken one byte past the longest frame at most; what stays in the
             // driver is cleared before the next command.
             const qint64 room =
-                m_listen ? kReadChunk : CBusFrame::kMaxFrameLength + 1 - received.size();
-            received += m_link.Read(qMin(kReadChunk, room));
+                m_listen ? kReadChunk : CBusFrame::kMaxFrameLength + 1 - received.Bytes().size();
+            received.Take(m_link.Read(qMin(kReadChunk, room)), CTickClock::Now());
         }
         if (listenAtStart && !m_listen)
             return Wait::ListenEnded;
         if (m_listen) {
-            if (!received.isEmpty())
+            if (!received.Bytes().isEmpty())
                 return Wait::ListenText;
             m_host.PumpPendingMessages();
             m_link.WaitForBytes(kListenPumpMs);
             continue;
         }
         const std::int64_t now = CTickClock::Now();
-        if (now > deadline)
+        if (now > received.Deadline())
             return Wait::TimedOut;
         // A device that keeps sending without ETX would otherwise hold the transaction open
         // for ever, each piece restarting the time-out.
-        if (received.size() > CBusFrame::kMaxFrameLength)
+        if (received.Bytes().size() > CBusFrame::kMaxFrameLength)
             return Wait::Overlong;
-        if (!received.isEmpty() && received.endsWith(CBusFrame::kEtx))
+        if (received.Answer())
             return Wait::Complete;
         // Sleep in the driver until more bytes come or the time-out has run out.
-        m_link.WaitForBytes(static_cast<int>(deadline - now) + 1);
+        m_link.WaitForBytes(static_cast<int>(received.Deadline() - now) + 1);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class CBusPortHost;
+class CReplyCollector;
 
 class CBusPort {
 public:
@@ -114,7 +115,7 @@ private:
                      bool showErrors);
     QByteArray SerialAddress(const QString& address) const;
     static QByteArray CanBody(const QString& address, const QByteArray& command);
-    Wait ReceiveReply(QByteArray& received);
+    Wait ReceiveReply(CReplyCollector& received);
     bool SerialIsOpen();
     bool ReportClosed();
 

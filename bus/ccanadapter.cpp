@@ -10,6 +10,10 @@
 
 namespace {
 
+// Frames kept for the waiting transaction; a node that floods the bus while nobody waits
+// cannot make the store grow without end.
+constexpr std::size_t kMaxKeptFrames = 256;
+
 struct BitTiming {
     const char* name;
     int prescaler;
@@ -246,10 +250,12 @@ int CCanAdapter::ReadOneEvent()
     case CCanCard::ReceivedStandard:
     case CCanCard::ReceivedStandardRemote:
         KeepTime(event);
-        // Published under the critical section, so the waiting side sees the whole record
-        // together with the flag.
-        m_lastFrame = event;
-        m_frameReceived = 1;
+        // Published under the critical section, so the waiting side sees whole records.
+        // Every frame is kept, not just the last: another node's frame that follows the
+        // answer within one drain must not hide it.
+        if (m_received.size() == kMaxKeptFrames)
+            m_received.pop_front();
+        m_received.push_back(event);
         m_frameArrived.notify_all();
         break;
     case CCanCard::SentStandard:
@@ -323,14 +329,13 @@ QString CCanAdapter::Transact(const QByteArray& text)
     const CCanCommandMap::Frame& frame = *request.frame;
     {
         std::lock_guard lock(m_criticalSection);
-        m_frameReceived = 0;
+        m_received.clear();
     }
     m_card.CARD_send_data(frame.identifier, m_extendedFrame, frame.length, frame.data.data());
     PrintBytes(frame.data, frame.length);
 
     QByteArray reply("TIMEOUT");
-    if (const std::optional<CCanCardEvent> answer = WaitForAnswer()) {
-        PrintBytes(answer->data, answer->length);
+    if (const std::optional<CCanCardEvent> answer = WaitForAnswer(frame.identifier)) {
         const std::optional<QByteArray> text =
             CCanCommandMap::ReplyText({answer->identifier, answer->length, answer->data});
         // An answer code without a reply row is no answer: "TIMEOUT" makes the bus port
@@ -345,12 +350,21 @@ QString CCanAdapter::Transact(const QByteArray& text)
     return m_reply;
 }
 
-std::optional<CCanCardEvent> CCanAdapter::WaitForAnswer()
+std::optional<CCanCardEvent> CCanAdapter::WaitForAnswer(std::uint32_t requestIdentifier)
 {
+    // Only the asked stage answers on its own identifier; frames of other nodes are printed
+    // and dropped, and earn it no more time than the one deadline.
+    const std::uint32_t answerIdentifier =
+        requestIdentifier - CCanCommandMap::kRequestBase + CCanCommandMap::kAnswerBase;
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(m_replyTimeout);
     std::unique_lock lock(m_criticalSection);
-    if (!m_frameArrived.wait_until(lock, deadline, [this] { return m_frameReceived != 0; }))
-        return std::nullopt;
-    return m_lastFrame;
+    while (m_frameArrived.wait_until(lock, deadline, [this] { return !m_received.empty(); })) {
+        const CCanCardEvent frame = m_received.front();
+        m_received.pop_front();
+        PrintBytes(frame.data, frame.length);
+        if (frame.identifier == answerIdentifier)
+            return frame;
+    }
+    return std::nullopt;
 }

@@ -1,6 +1,6 @@
 // The CAN interface card behind the bus port. The card is opened when the program starts;
 // each opening of the port programs the controller for one of seven bit rates and starts a
-// receive thread that keeps the last standard frame for the waiting transaction. Transact
+// receive thread that keeps the standard frames for the waiting transaction. Transact
 // turns a command text into a frame, waits for the answer and gives the reply text.
 // Diagnostics go to standard output only; none reaches a message box.
 #pragma once
@@ -14,6 +14,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -61,7 +62,7 @@ private:
     void KeepTime(const CCanCardEvent& event);
     void PrintEvent(int code, const CCanCardEvent& event) const;
 
-    std::optional<CCanCardEvent> WaitForAnswer();
+    std::optional<CCanCardEvent> WaitForAnswer(std::uint32_t requestIdentifier);
 
     CCanCard m_card;
     int m_ok = 0;
@@ -77,11 +78,10 @@ private:
     std::shared_ptr<CEventObject> m_endEvent; // the running receive thread's stop request
 
     // The critical section: the receive thread holds it while it drains the card and
-    // publishes a frame; the transaction takes it to clear, wait for and copy that frame.
+    // publishes the frames; the transaction takes it to clear, wait for and take them.
     std::mutex m_criticalSection;
     std::condition_variable m_frameArrived;
-    CCanCardEvent m_lastFrame;
-    int m_frameReceived = 0;
+    std::deque<CCanCardEvent> m_received; // standard frames since the last request, oldest first
     std::uint32_t m_previousTime = 0; // receive thread only, for the diagnostics
     std::uint32_t m_timeDifference = 0;
 };

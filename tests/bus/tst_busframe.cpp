@@ -1,5 +1,6 @@
 // Frames and replies of the serial bus, without a port.
 #include "bus/cbusframe.h"
+#include "bus/creplycollector.h"
 
 #include <QTest>
 
@@ -11,6 +12,8 @@ private slots:
     void refusesOversizedFrame();
     void parse_data();
     void parse();
+    void collectReply_data();
+    void collectReply();
 };
 
 void TstBusFrame::build_data()
@@ -104,6 +107,37 @@ void TstBusFrame::parse()
     const CBusFrame::Reply reply = CBusFrame::Parse(frame, twoByte, checksum);
     QCOMPARE(reply.data, data);
     QCOMPARE(reply.checksumOk, checksumOk);
+}
+
+void TstBusFrame::collectReply_data()
+{
+    QTest::addColumn<QByteArrayList>("pieces"); // arriving 10, 20, ... ms after the send
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("deadline");          // for address 5 with a time-out of 50 ms
+
+    QTest::newRow("answer") << QByteArrayList{"\x02" "5s1\x03"} << QByteArray("\x02" "5s1\x03")
+                            << 60;
+    QTest::newRow("another stage's frame earns nothing")
+        << QByteArrayList{"\x02" "3s1\x03"} << QByteArray() << 50;
+    QTest::newRow("nor before its echo shows")
+        << QByteArrayList{"\x02", "3s1", "\x03"} << QByteArray() << 50;
+    QTest::newRow("answer after another stage's frame")
+        << QByteArrayList{"\x02" "3s1\x03\x02", "5s2"} << QByteArray() << 70;
+    QTest::newRow("answer followed by another frame")
+        << QByteArrayList{"\x02" "5s1\x03\x02" "3s"} << QByteArray("\x02" "5s1\x03") << 60;
+}
+
+void TstBusFrame::collectReply()
+{
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, deadline);
+
+    CReplyCollector reply("5", false, 50, 0);
+    for (qsizetype i = 0; i < pieces.size(); ++i)
+        reply.Take(pieces.at(i), 10 * (i + 1));
+    QCOMPARE(reply.Answer().value_or(QByteArray()), answer);
+    QCOMPARE(reply.Deadline(), deadline);
 }
 
 QTEST_APPLESS_MAIN(TstBusFrame)

@@ -11,6 +11,8 @@
 #include "shell/ccansettings.h"
 #include "shell/cdlginterface.h"
 #include "shell/cmainframe.h"
+#include "tests/sim/simcanrelay.h"
+#include "tests/sim/simtalker.h"
 #include "tests/support/simbusapp.h"
 
 #include <QComboBox>
@@ -31,9 +33,15 @@ namespace {
 
 // The program started on a simulated serial bus.
 struct Rig : SimBusApp {
-    explicit Rig(bool twoByte = false)
-        : SimBusApp([twoByte](SimBusApp& rig) {
+    // On `canBus` the program talks to the stages through a CAN card.
+    explicit Rig(bool twoByte = false, SimCanRelay* canBus = nullptr)
+        : SimBusApp([twoByte, canBus](SimBusApp& rig) {
               rig.t.app().Settings().SetAxAddr(twoByte ? 1 : 0);
+              if (canBus) {
+                  rig.t.app().Settings().SetComType(1);
+                  rig.can = std::make_unique<SimCanNode>(rig.bus, *canBus);
+                  QVERIFY(rig.can->Start());
+              }
           })
     {
     }
@@ -84,6 +92,8 @@ private slots:
     void pollAndResetStopAtOfflineItem();
     void pollDropsAxisThatStopsAnswering();
     void pollFindsPortGone();
+    void searchAndPollWhileAnotherNodeTalks_data();
+    void searchAndPollWhileAnotherNodeTalks();
     void resetSendsCToEveryAxis();
     void doubleClickOpensAxis();
     void deletedItemIsReleasedByPages();
@@ -95,11 +105,15 @@ private slots:
     void interfaceSheetShowsRunningSettings_data();
     void interfaceSheetShowsRunningSettings();
     void pagePollWaitsForInterfaceSheet();
+
+private:
+    std::unique_ptr<SimCanRelay> m_canBus;
 };
 
 void TstBusSearch::initTestCase()
 {
     qputenv("TARNLINK_CAN", "nosuchplugin:can9");
+    m_canBus = std::make_unique<SimCanRelay>();
 }
 
 void TstBusSearch::searchSixteenAddresses()
@@ -377,6 +391,42 @@ void TstBusSearch::pollFindsPortGone()
     QCOMPARE(rig.frame->PaneText(CMainFrame::PaneInterface),
              port.PortName() + " <!CLOSED!> " + port.Settings());
     QCOMPARE(rig.t.messages.value(0), QStringLiteral("Schnittstelle kann nicht geöffnet werden!"));
+}
+
+void TstBusSearch::searchAndPollWhileAnotherNodeTalks_data()
+{
+    QTest::addColumn<bool>("can");
+    // Serial: a faulty node at 9 keeps repeating a status. CAN: a node at 20, outside the
+    // addresses searched, keeps sending its answer to "B?".
+    QTest::newRow("serial") << false;
+    QTest::newRow("CAN") << true;
+}
+
+void TstBusSearch::searchAndPollWhileAnotherNodeTalks()
+{
+    QFETCH(bool, can);
+    if (can)
+        qputenv("TARNLINK_CAN", m_canBus->DeviceSpec().toUtf8());
+    auto restore = qScopeGuard([] { qputenv("TARNLINK_CAN", "nosuchplugin:can9"); });
+    Rig rig(false, can ? m_canBus.get() : nullptr);
+    rig.bus.AddAxis(3, "KEV");
+    rig.bus.AddAxis(5, "HWK");
+    // The node talks far longer than all this takes a busy machine: a wait that lasted while
+    // it talked leaves it silent at the end.
+    const QCanBusFrame answer = SimCanNode::AnswerFrame(20, 4, "B?", "bKEV 1.62");
+    SimTalker talker([&] { can ? rig.can->Send(answer) : rig.line.SendRaw("\x02" "9s10\x03"); },
+                     20, 1000);
+    rig.Search();
+    for (int address = 0; address < 16; ++address)
+        QCOMPARE(rig.Item(address) != nullptr, address == 3 || address == 5);
+    QCOMPARE(rig.Labels(kKev), QStringList{QStringLiteral("[03] Axis")});
+    QCOMPARE(rig.Labels(kHwk), QStringList{QStringLiteral("[05] Axis")});
+    // A stage that falls silent meets its time-out.
+    rig.bus.RemoveAxis(5);
+    rig.frame->OnStatusPoll();
+    QCOMPARE(rig.t.messages.value(0), QStringLiteral("Schnittstelle TIMEOUT Achse [5]\r\n"
+                                                     "vorhandene Endstufen werden neu gesucht!"));
+    QVERIFY(talker.Left() > 0);
 }
 
 void TstBusSearch::resetSendsCToEveryAxis()

@@ -9,6 +9,7 @@
 #include "res/cbusaddress.h"
 #include "shell/cmainframe.h"
 #include "tests/sim/simbus.h"
+#include "tests/sim/simcannode.h"
 #include "tests/sim/simserialline.h"
 #include "tests/support/testapp.h"
 
@@ -17,10 +18,12 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 struct SimBusApp {
     SimBus bus;
     SimSerialLine line{bus};
+    std::unique_ptr<SimCanNode> can; // the bus's CAN node, where the set-up starts one
     TestApp t;
     CMainFrame* frame = nullptr;
     QTemporaryDir dir;
