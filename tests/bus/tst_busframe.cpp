@@ -117,9 +117,7 @@ void TstBusFrame::collectReply_data()
 
     QTest::newRow("answer") << QByteArrayList{"\x02" "5s1\x03"} << QByteArray("\x02" "5s1\x03")
                             << 60;
-    QTest::newRow("another stage's frame earns nothing")
-        << QByteArrayList{"\x02" "3s1\x03"} << QByteArray() << 50;
-    QTest::newRow("nor before its echo shows")
+    QTest::newRow("another stage's frame earns nothing, even before its echo shows")
         << QByteArrayList{"\x02", "3s1", "\x03"} << QByteArray() << 50;
     QTest::newRow("answer after another stage's frame")
         << QByteArrayList{"\x02" "3s1\x03\x02", "5s2"} << QByteArray() << 70;

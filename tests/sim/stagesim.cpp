@@ -2,22 +2,17 @@
 // program can be tried without hardware. Prints the terminal's path, then runs until
 // interrupted.
 //
-//   stagesim [--baud N] [--format n,8,1] [--two-byte] [--talk ECHO:DATA:MS]
-//            ADDRESS:TYPE[:VERSION] ...
+//   stagesim [--baud N] [--format n,8,1] [--two-byte] ADDRESS:TYPE[:VERSION] ...
 //   stagesim --baud 9600 3:KEV 5:HWK "7:LQN:LQN 1.12"
-// --talk adds a node that sends the frame STX ECHO DATA ETX every MS milliseconds.
 #include "tests/sim/simbus.h"
 #include "tests/sim/simserialline.h"
-#include "tests/sim/simtalker.h"
 
 #include <QByteArray>
 #include <QList>
 
-#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <thread>
 
 namespace {
@@ -32,7 +27,7 @@ void OnSignal(int)
 int Usage()
 {
     std::fprintf(stderr, "usage: stagesim [--baud N] [--format n,8,1] [--two-byte] "
-                         "[--talk ECHO:DATA:MS] ADDRESS:TYPE[:VERSION] ...\n");
+                         "ADDRESS:TYPE[:VERSION] ...\n");
     return 2;
 }
 
@@ -66,17 +61,12 @@ int main(int argc, char* argv[])
     SimBus bus;
     SimLineSettings line;
     int axes = 0;
-    QList<QByteArray> talk;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "--baud" && i + 1 < argc) {
             line.baud = std::atoi(argv[++i]);
         } else if (arg == "--format" && i + 1 < argc) {
             if (!ParseFormat(argv[++i], line))
-                return Usage();
-        } else if (arg == "--talk" && i + 1 < argc) {
-            talk = QByteArray(argv[++i]).split(':');
-            if (talk.size() != 3 || talk[2].toInt() <= 0)
                 return Usage();
         } else if (arg == "--two-byte") {
             line.twoByteAddress = true;
@@ -97,11 +87,6 @@ int main(int argc, char* argv[])
     std::printf("%s\n", serial.PortPath().toLocal8Bit().constData());
     std::fflush(stdout);
 
-    std::optional<SimTalker> talker;
-    if (!talk.isEmpty()) {
-        const QByteArray frame = '\x02' + talk[0] + talk[1] + '\x03';
-        talker.emplace([&serial, frame] { serial.SendRaw(frame); }, talk[2].toInt(), INT_MAX);
-    }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     while (!g_stop)
