@@ -7,9 +7,9 @@
 // A new type is its name last in TARNLINK_DEVICE_TYPES, which makes the enumerator and the
 // count. The build then stops, naming the type, until it has its row in every table kept by
 // type (the rows in cdevicetype.cpp, its own lines in cparameterfile.cpp) and its case in
-// every switch over the types (a switch that misses a type is an error), the factory
-// CEndstufe::Create among them, which wants its page: a class in pages/types over tables of
-// its own in CDeviceTypeTables.
+// every switch over the types (a switch that misses a type is an error: in pages/ even one
+// with a default:, elsewhere one without), the factory CEndstufe::Create among them, which
+// wants its page: a class in pages/types over tables of its own in CDeviceTypeTables.
 #pragma once
 
 #include <QString>

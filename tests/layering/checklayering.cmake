@@ -26,8 +26,11 @@
 #   or a header from outside the project and Qt (the C++ and system libraries);
 # - anything else fails with the chain of includes that reached it: a file of a target not
 #   linked or of no target, a header of another Qt module (<QtGui/...>, <QWidget>, ...).
-# Besides, a library that needs no window (LAYERING_WINDOW_FREE) links no library of the
-# project but such ones, and of Qt only modules without a window (kWindowFreeQt).
+# Besides, the links are held to the README's table of the libraries, lowest first: each
+# links exactly the libraries of its row, which stand above it, so that none reaches one below
+# it, and each library the program links has a row. A library that needs no window ("no" in
+# the table's last column) links no library of the project but such ones, and of Qt only
+# modules without a window (kWindowFreeQt).
 # A quoted name is looked up beside the including file, then like <...> at the repository
 # root, the include path every target of the project exports.
 cmake_minimum_required(VERSION 3.25)
@@ -190,19 +193,44 @@ function(layering_owner_fault target owners out)
   endif()
 endfunction()
 
-# Prints a fault for each name in the list `linked` that is not in the list `allowed`.
-macro(layering_links target linked allowed prefix)
-  foreach(item IN LISTS ${linked})
+# Prints a fault, "`target`: `before`<name>`after`", for each name in the list `names` that
+# is not in the list `allowed`.
+macro(layering_links target names allowed before after)
+  foreach(item IN LISTS ${names})
     if(NOT item IN_LIST ${allowed})
-      message("${target}: links ${prefix}${item}, which a window-free library must not")
+      message("${target}: ${before}${item}${after}")
       math(EXPR faults "${faults} + 1")
     endif()
   endforeach()
 endmacro()
 
+# The README's table: a row "| `library` | `linked`, ... | windows |" for each library.
+file(READ ${LAYERING_ROOT}/README.md readme)
+string(REGEX MATCH "\n\\| library \\| links \\| windows \\|\n(\\|[^\n]*\n)+" table "${readme}")
+string(REGEX MATCHALL "\\| `tarnlink_[a-z_]+` \\|[^\n]*" rows "${table}")
+set(row "its row in the README's table")
+set(above)
+set(LAYERING_WINDOW_FREE)
+foreach(line IN LISTS rows)
+  string(REGEX MATCHALL "tarnlink_[a-z_]+" named "${line}")
+  list(POP_FRONT named library)
+  set(linked LAYERING_DIRECT_${library})
+  layering_links(${library} named above "${row} names " ", which does not stand above it")
+  layering_links(${library} ${linked} named "links " ", which ${row} does not name")
+  layering_links(${library} named ${linked} "does not link " ", which ${row} names")
+  list(APPEND above ${library})
+  if(line MATCHES "\\| no \\|$")
+    list(APPEND LAYERING_WINDOW_FREE ${library})
+  endif()
+endforeach()
+layering_links(tarnlink LAYERING_LINKS_tarnlink above "links "
+  ", which has no row in the README's table")
+
 foreach(target IN LISTS LAYERING_WINDOW_FREE)
-  layering_links(${target} LAYERING_LINKS_${target} LAYERING_WINDOW_FREE "")
-  layering_links(${target} LAYERING_QT_${target} kWindowFreeQt "Qt")
+  layering_links(${target} LAYERING_LINKS_${target} LAYERING_WINDOW_FREE "links "
+    ", which a window-free library must not")
+  layering_links(${target} LAYERING_QT_${target} kWindowFreeQt "links Qt"
+    ", which a window-free library must not")
 endforeach()
 
 # Reads the files in `queue` and those of `target` they include, breadth first, so that a
