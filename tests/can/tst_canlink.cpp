@@ -486,7 +486,8 @@ void TstCanLink::tenStartsLeaveOneReceiveThread()
         for (int i = 0; i < 9; ++i)
             t.port().OpenOrClose(QString(), QString(), true);
         const QByteArray printed = out.Take();
-        QCOMPARE(ThreadCount(), afterOne);
+        // A joined thread may linger in /proc for a moment on a busy machine.
+        QTRY_COMPARE(ThreadCount(), afterOne);
         QCOMPARE(printed.count("terminating thread\n"), 9);
         QVERIFY(t.port().IsOpen());
         QString reply;
