@@ -260,10 +260,24 @@ void CDocManager::RemoveRecentFile(int index)
     RecentFilesEdited();
 }
 
+void CDocManager::SetRecentFiles(const CRecentFileList& list)
+{
+    m_recentFiles = list;
+    RecentFilesEdited();
+}
+
+void CDocManager::HoldRecentFiles(bool hold)
+{
+    // A change from before the hold is not kept waiting for its end.
+    WriteRecentFiles();
+    m_recentFilesHeld = hold;
+}
+
 void CDocManager::RecentFilesEdited()
 {
     emit recentFilesChanged();
-    m_recentFilesWrite.start();
+    if (!m_recentFilesHeld)
+        m_recentFilesWrite.start();
 }
 
 void CDocManager::WriteRecentFiles()

@@ -91,6 +91,13 @@ public:
     void LoadRecentFiles();
     void AddToRecentFileList(const QString& path);
     void RemoveRecentFile(int index);
+    // Puts `list` in place of the recent-file list.
+    void SetRecentFiles(const CRecentFileList& list);
+    // While held, changes of the recent-file list are not stored: a run that opens file
+    // after file and pumps messages between them stores the list once, when the hold ends,
+    // and not at all when the list is then as stored. A change from before is stored as
+    // the hold begins.
+    void HoldRecentFiles(bool hold);
 
     // A frame that is being destroyed is no longer the active one.
     void ForgetFrame(CMdiChildFrame* frame);
@@ -120,5 +127,6 @@ private:
     CRecentFileList m_recentFiles{4};
     QStringList m_storedRecentFiles;
     QTimer m_recentFilesWrite;
+    bool m_recentFilesHeld = false;
     bool m_closingAnswered = false;
 };
