@@ -50,6 +50,14 @@ void CAppSettings::WriteProfileString(const QString& section, const QString& key
     Store().setValue(Path(section, key), value);
 }
 
+void CAppSettings::WriteProfileStrings(const QString& section,
+                                       const QList<QPair<QString, QString>>& values)
+{
+    QSettings store = Store();
+    for (const auto& [key, value] : values)
+        store.setValue(Path(section, key), value);
+}
+
 QString CAppSettings::DefaultSerialPort()
 {
 #ifdef Q_OS_WIN

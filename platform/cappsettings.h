@@ -3,6 +3,8 @@
 // each key and its default is written down once.
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +19,9 @@ public:
                              const QString& defaultValue) const;
     void WriteProfileInt(const QString& section, const QString& key, int value);
     void WriteProfileString(const QString& section, const QString& key, const QString& value);
+    // Writes every key of `values` into `section` at once: the store is rewritten once, not
+    // once a key.
+    void WriteProfileStrings(const QString& section, const QList<QPair<QString, QString>>& values);
 
     // Section "Settings".
     int ComType() const;                 // 0 serial, 1 CAN

@@ -18,9 +18,15 @@
 CDocManager::CDocManager(CAppSettings& settings, CModalRunner& runner)
     : m_settings(settings), m_runner(runner)
 {
+    m_recentFilesWrite.setSingleShot(true);
+    m_recentFilesWrite.setInterval(0);
+    connect(&m_recentFilesWrite, &QTimer::timeout, this, &CDocManager::WriteRecentFiles);
 }
 
-CDocManager::~CDocManager() = default;
+CDocManager::~CDocManager()
+{
+    WriteRecentFiles();
+}
 
 void CDocManager::AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate)
 {
@@ -235,22 +241,52 @@ bool CDocManager::PromptFileName(QString& path, bool open, const QStringList& fi
 
 void CDocManager::LoadRecentFiles()
 {
+    // A change not stored yet is not lost.
+    WriteRecentFiles();
     m_recentFiles.ReadList(m_settings);
+    m_storedRecentFiles = m_recentFiles.Entries();
     emit recentFilesChanged();
 }
 
 void CDocManager::AddToRecentFileList(const QString& path)
 {
     m_recentFiles.Add(path);
-    m_recentFiles.WriteList(m_settings);
-    emit recentFilesChanged();
+    RecentFilesEdited();
 }
 
 void CDocManager::RemoveRecentFile(int index)
 {
     m_recentFiles.Remove(index);
-    m_recentFiles.WriteList(m_settings);
+    RecentFilesEdited();
+}
+
+void CDocManager::SetRecentFiles(const CRecentFileList& list)
+{
+    m_recentFiles = list;
+    RecentFilesEdited();
+}
+
+void CDocManager::HoldRecentFiles(bool hold)
+{
+    // A change from before the hold is not kept waiting for its end.
+    WriteRecentFiles();
+    m_recentFilesHeld = hold;
+}
+
+void CDocManager::RecentFilesEdited()
+{
     emit recentFilesChanged();
+    if (!m_recentFilesHeld)
+        m_recentFilesWrite.start();
+}
+
+void CDocManager::WriteRecentFiles()
+{
+    m_recentFilesWrite.stop();
+    if (m_recentFiles.Entries() == m_storedRecentFiles)
+        return;
+    m_recentFiles.WriteList(m_settings);
+    m_storedRecentFiles = m_recentFiles.Entries();
 }
 
 void CDocManager::ForgetFrame(CMdiChildFrame* frame)

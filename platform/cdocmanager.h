@@ -1,7 +1,9 @@
 // The documents of the program: the registered templates, the MDI area their windows
 // open in, the recent-file list, the printer the views print on, and the file dialogs.
 // Opening a file picks the template by the file's extension; a file that is already open
-// has its window activated instead of a second one.
+// has its window activated instead of a second one. A change of the recent-file list is
+// stored as soon as control is back in the event loop, so that the changes of one command
+// cost one write of the settings.
 #pragma once
 
 #include "platform/cmdichildframe.h"
@@ -11,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -88,6 +91,13 @@ public:
     void LoadRecentFiles();
     void AddToRecentFileList(const QString& path);
     void RemoveRecentFile(int index);
+    // Puts `list` in place of the recent-file list.
+    void SetRecentFiles(const CRecentFileList& list);
+    // While held, changes of the recent-file list are not stored: a run that opens file
+    // after file and pumps messages between them stores the list once, when the hold ends,
+    // and not at all when the list is then as stored. A change from before is stored as
+    // the hold begins.
+    void HoldRecentFiles(bool hold);
 
     // A frame that is being destroyed is no longer the active one.
     void ForgetFrame(CMdiChildFrame* frame);
@@ -102,6 +112,9 @@ private:
     // Closes `windows` in turn, the user having been asked already; false at the first
     // that refuses.
     bool CloseAnswered(const QList<QPointer<QMdiSubWindow>>& windows);
+    void RecentFilesEdited();
+    // Stores the recent-file list unless it is as stored already.
+    void WriteRecentFiles();
 
     CAppSettings& m_settings;
     CModalRunner& m_runner;
@@ -112,5 +125,8 @@ private:
     FailureReporter m_reporter;
     SavePrompt m_savePrompt;
     CRecentFileList m_recentFiles{4};
+    QStringList m_storedRecentFiles;
+    QTimer m_recentFilesWrite;
+    bool m_recentFilesHeld = false;
     bool m_closingAnswered = false;
 };

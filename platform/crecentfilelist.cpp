@@ -62,6 +62,8 @@ void CRecentFileList::ReadList(const CAppSettings& settings)
 
 void CRecentFileList::WriteList(CAppSettings& settings) const
 {
+    QList<QPair<QString, QString>> entries;
     for (int i = 0; i < m_size; ++i)
-        settings.WriteProfileString(Section(), EntryKey(i), m_paths.value(i));
+        entries.append({EntryKey(i), m_paths.value(i)});
+    settings.WriteProfileStrings(Section(), entries);
 }

@@ -4,6 +4,7 @@
 #include "pages/ctarnlinkdoc.h"
 #include "pages/ctarnlinkview.h"
 #include "pages/ctransmitnotice.h"
+#include "platform/cdocmanager.h"
 #include "platform/cmdichildframe.h"
 #include "platform/crecentfilelist.h"
 #include "platform/csmallfilereader.h"
@@ -47,6 +48,28 @@ private:
     QPointer<CProjectListDoc> m_document;
 };
 
+// The axis files opened on the way do not stay in the recent-file list: it is put back as it
+// was once every line is done. Meanwhile it is held rather than stored for each file opened,
+// so that a run that puts it back leaves the settings unwritten. However the run is left,
+// the hold ends, and a list that was not put back (the main window went) is stored then.
+class RecentFilesKept {
+public:
+    explicit RecentFilesKept(CDocManager& documents)
+        : m_documents(documents), m_before(documents.RecentFiles())
+    {
+        documents.HoldRecentFiles(true);
+    }
+    ~RecentFilesKept() { m_documents.HoldRecentFiles(false); }
+    RecentFilesKept(const RecentFilesKept&) = delete;
+    RecentFilesKept& operator=(const RecentFilesKept&) = delete;
+
+    void PutBack() { m_documents.SetRecentFiles(m_before); }
+
+private:
+    CDocManager& m_documents;
+    const CRecentFileList m_before;
+};
+
 } // namespace
 
 std::optional<QStringList> CProjectTransfer::Run(CProjectListDoc& document)
@@ -54,9 +77,7 @@ std::optional<QStringList> CProjectTransfer::Run(CProjectListDoc& document)
     m_frame = m_app.MainFrame();
     if (!m_frame || !CloseParameterWindows())
         return std::nullopt;
-    // The axis files opened on the way do not stay in the recent-file list.
-    CRecentFileList recent(m_app.GetRecentFileList().Size());
-    recent.ReadList(m_app.Settings());
+    RecentFilesKept recent(m_app.DocManager());
 
     QStringList entries;
     {
@@ -78,8 +99,7 @@ std::optional<QStringList> CProjectTransfer::Run(CProjectListDoc& document)
         }
         m_frame->EndProjectProgress();
     }
-    recent.WriteList(m_app.Settings());
-    m_app.DocManager().LoadRecentFiles();
+    recent.PutBack();
     return entries;
 }
 

@@ -342,14 +342,20 @@ void TstDocView::recentFilesSurviveInSettings()
     const QString b = WriteFile(QStringLiteral("b.sdf"), "b");
     m_manager->OpenDocumentFile(a);
     m_manager->OpenDocumentFile(b);
+    // The changes of one command are stored together, once the event loop runs.
+    CDocManager later(*m_settings, *m_runner);
+    later.LoadRecentFiles();
+    QVERIFY(later.RecentFiles().IsEmpty());
+    QCoreApplication::processEvents();
     QCOMPARE(m_settings->GetProfileString(QStringLiteral("Recent File List"),
                                           QStringLiteral("File1"), QString()),
              b);
-
-    CDocManager later(*m_settings, *m_runner);
     later.LoadRecentFiles();
     QCOMPARE(later.RecentFiles().Entries(), (QStringList{b, a}));
-    later.RemoveRecentFile(0);
+    // A change made last is stored as the program ends.
+    m_manager->RemoveRecentFile(0);
+    m_window.reset();
+    m_manager.reset();
     CDocManager third(*m_settings, *m_runner);
     third.LoadRecentFiles();
     QCOMPARE(third.RecentFiles().Entries(), QStringList{a});

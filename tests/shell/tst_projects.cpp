@@ -4,6 +4,7 @@
 #include "controls/grid/cgridctrl.h"
 #include "pages/ctarnlinkdoc.h"
 #include "pages/ctarnlinkview.h"
+#include "platform/cappsettings.h"
 #include "platform/cmdichildframe.h"
 #include "platform/cmodalrunner.h"
 #include "platform/csmallfilereader.h"
@@ -35,12 +36,15 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <cerrno>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -94,6 +98,17 @@ struct Rig : SimBusApp {
             reading.exec();
             return int(IdOk);
         });
+    }
+    // The recent-file list and the change time of the settings file, which every write of
+    // the settings makes anew.
+    QString RecentAsStored()
+    {
+        const QSettings settings(QString::fromLatin1(CAppSettings::kOrganisation),
+                                 QString::fromLatin1(CAppSettings::kApplication));
+        struct stat st = {};
+        ::stat(QFile::encodeName(settings.fileName()).constData(), &st);
+        return QString::number(st.st_ctim.tv_sec) + '.' + QString::number(st.st_ctim.tv_nsec) +
+               ' ' + t.app().GetRecentFileList().Entries().join('|');
     }
     // The requests of the log as "address:command".
     QStringList Log() const
@@ -566,10 +581,14 @@ void TstProjects::transmitProject()
             view->OnTransmitProject();
         }
     });
+    QCoreApplication::processEvents();
+    const QString recent = rig.RecentAsStored();
     probe.start();
     rig.bus.ClearLog();
     const QStringList report = rig.Transmit(*view);
     probe.stop();
+    // The run leaves the recent-file list as it found it, and the settings unwritten.
+    QCOMPARE(rig.RecentAsStored(), recent);
 
     QCOMPARE(report, QStringList({"Info|Axis 3: Data successfully transmitted",
                                   "Info|Axis 5: Data successfully transmitted",
@@ -646,7 +665,10 @@ void TstProjects::transmitFaults()
     QVERIFY(!rig.frame->CommandAction(57604)->isEnabled());
     QVERIFY(rig.frame->CommandAction(32797)->isEnabled());
     rig.t.messages.clear();
+    QCoreApplication::processEvents();
+    const QString recent = rig.RecentAsStored();
     const QStringList report = rig.Transmit(*view);
+    QCOMPARE(rig.RecentAsStored(), recent);
     QCOMPARE(report,
              QStringList({"Fehler!|Axis 3: Interface timeout during transmission",
                           "Warnung!|Axis 5: Power stage type in the project isn’t equal to the "
