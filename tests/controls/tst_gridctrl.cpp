@@ -892,11 +892,16 @@ void TstGridCtrl::extentFollowsEveryChange()
     QPointer<CGridCtrl> grid = MakeGrid(10, 4);
     const QList<std::pair<const char*, std::function<void()>>> changes{
         {"more rows", [&] { grid->SetRowCount(50); }},
+        {"rows of many heights",
+         [&] {
+             for (int r = 1; r < 50; ++r)
+                 grid->SetRowHeight(r, 10 + r * 7 % 40);
+         }},
         {"a row height", [&] { grid->SetRowHeight(3, 77); }},
         {"a row inserted with a heading", [&] { grid->InsertRow(QStringLiteral("Tall\nx"), 5); }},
         {"a row appended", [&] { grid->InsertRow(QString()); }},
         {"fewer rows", [&] { grid->SetRowCount(20); }},
-        {"rows sorted", [&] { grid->SortTextItems(1, false); }},
+        {"rows sorted", [&] { grid->SortTextItems(1, true); }},
         {"rows auto-sized", [&] { grid->AutoSizeRows(); }},
         {"a row auto-sized", [&] { grid->AutoSizeRow(2); }},
         {"more columns", [&] { grid->SetColumnCount(8); }},
@@ -923,6 +928,12 @@ void TstGridCtrl::extentFollowsEveryChange()
         for (int c = 0; c < grid->GetColumnCount(); ++c)
             width += grid->GetColumnWidth(c);
         QVERIFY2(grid->GetVirtualHeight() == height && grid->GetVirtualWidth() == width, name);
+        for (int at = 0, top = grid->GetFixedRowCount(), y = 0;
+             at <= grid->verticalScrollBar()->maximum(); ++at) {
+            for (grid->SetScrollPos32(Qt::Vertical, at); top < grid->GetRowCount() - 1 && y < at;)
+                y += grid->GetRowHeight(top++);
+            QVERIFY2(grid->GetTopleftNonFixedCell().row == top, name); // the row starting there
+        }
     }
     delete grid;
 }
