@@ -100,6 +100,8 @@ private slots:
     void ensureVisibleLandsInPlace();
     void extentFollowsEveryChange();
     void scrollBarsReachInsertedRows();
+    void autoSizedRowsKeepLaidOutHeights_data();
+    void autoSizedRowsKeepLaidOutHeights();
 };
 
 void TstGridCtrl::storageKeepsAttributes()
@@ -171,6 +173,7 @@ void TstGridCtrl::verticalTextExtentAndArrow()
         return vertical ? QSize(size.height(), size.width() + 4 * margin) : size;
     };
     QCOMPARE(cell->GetTextExtent(text), turned(flat));
+    QCOMPARE(cell->GetCellHeight(), cell->GetCellExtent().height()); // laid out on its side
     QCOMPARE(multi->GetCellExtentMultiLine(200), turned(flatMulti));
 
     // Under text reading upwards the sort arrow sits in the middle, else at the right.
@@ -969,6 +972,30 @@ void TstGridCtrl::scrollBarsReachInsertedRows()
     QCOMPARE(grid->GetRowCount(), 303);
     QVERIFY(lastRowShowsAtBarEnd());
     delete grid;
+}
+
+void TstGridCtrl::autoSizedRowsKeepLaidOutHeights_data()
+{
+    // In the project view's font (1) or the application's, beside an image (2).
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("tall glyphs, line breaks") << "\u01FA\u0303\u0303 \U0001D538\r\nb\nc" << 1;
+    QTest::newRow("image") << "x" << 2;
+}
+
+void TstGridCtrl::autoSizedRowsKeepLaidOutHeights()
+{
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    CGridCtrl grid(2, 1, 1, 0); // a fixed row and a normal one
+    grid.setFont(kind & 1 ? QFont(QStringLiteral("Courier New"), 10) : QApplication::font());
+    grid.SetImageList({QPixmap(9, 40)});
+    for (int row = 0; row < 2; ++row) {
+        QVERIFY(grid.SetItemText(row, 0, text) && grid.SetItemImage(row, 0, kind & 2 ? 0 : -1) &&
+                grid.AutoSizeRow(row));
+        QCOMPARE(grid.GetRowHeight(row), grid.GetCell(row, 0)->GetCellExtent().height());
+    }
 }
 
 QTEST_MAIN(TstGridCtrl)
