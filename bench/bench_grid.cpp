@@ -2,15 +2,20 @@
 // one screen, scrolling by a page and sorting by a column; the memory a cell takes; how
 // long scrolling the last row into view takes as the rows grow tenfold; and how long filling
 // a grid row by row takes, the way the project view fills its table, and how long pasting
-// many lines into such a table takes, into a small one and near the top of a large one.
+// many lines into such a table takes, into a small one, near the top of a large one and at
+// its end; and how long auto-sizing the rows of such a table takes beside Qt's own table view.
 #include "controls/grid/cgridcell.h"
 #include "controls/grid/cgridctrl.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
+#include <QStandardItemModel>
+#include <QTableView>
 
 #include <cstdio>
 #include <fstream>
@@ -113,6 +118,91 @@ double PasteLinesMs(int lines, const QString& lineEnd, int rows = 100, int row =
     return ShownMs(timer);
 }
 
+// The label and the value of line `row` of a project-like table: one line each.
+QString LabelText(int row)
+{
+    return QStringLiteral("Parameter %1:").arg(row % 977);
+}
+
+QString ValueText(int row)
+{
+    return QStringLiteral("%1.%2 A").arg(row % 53).arg(row % 10);
+}
+
+// Makes `grid` a shown table of the project view's shape and font: a heading row and `rows`
+// rows of a label and a value, the labels kept from pastes.
+void FillProjectGrid(CGridCtrl& grid, int rows, const QFont& font)
+{
+    grid.SetRowCount(rows + 1);
+    grid.SetColumnCount(2);
+    grid.SetFixedRowCount(1);
+    grid.SetProtectFirstColumn(true);
+    grid.setFont(font);
+    grid.resize(1000, 700);
+    grid.show();
+    for (int row = 1; row <= rows; ++row) {
+        grid.SetItemText(row, 0, LabelText(row));
+        grid.SetItemText(row, 1, ValueText(row));
+    }
+    grid.AutoSizeRows();
+    QCoreApplication::processEvents();
+}
+
+// Pastes `lines` lines onto the value column of a project-like table of `rows` rows: onto
+// its first row with the view at the top, or where Ctrl+End leads, onto its last row with the
+// view at the end.
+double PasteIntoProjectMs(int lines, int rows, const QFont& font, bool atEnd)
+{
+    CGridCtrl grid;
+    FillProjectGrid(grid, rows, font);
+    grid.SetFocusCell(1, 1);
+    if (atEnd) {
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::sendEvent(&grid, &end);
+        QCoreApplication::processEvents();
+    }
+    QString text;
+    for (int line = 0; line < lines; ++line)
+        text += QStringLiteral("value %1\r\n").arg(line);
+    QMimeData data;
+    data.setText(text);
+    QElapsedTimer timer;
+    timer.start();
+    grid.PasteTextToGrid(grid.GetFocusCell(), &data);
+    return ShownMs(timer);
+}
+
+// AutoSizeRows over a project-like table of `rows` rows.
+double AutoSizeRowsMs(int rows, const QFont& font)
+{
+    CGridCtrl grid;
+    FillProjectGrid(grid, rows, font);
+    QElapsedTimer timer;
+    timer.start();
+    grid.AutoSizeRows();
+    return ShownMs(timer);
+}
+
+// Qt's table view sizing the rows of a model of the same texts to their contents.
+double ResizeRowsToContentsMs(int rows, const QFont& font)
+{
+    QStandardItemModel model(rows, 2);
+    for (int row = 0; row < rows; ++row) {
+        model.setItem(row, 0, new QStandardItem(LabelText(row + 1)));
+        model.setItem(row, 1, new QStandardItem(ValueText(row + 1)));
+    }
+    QTableView view;
+    view.setFont(font);
+    view.setModel(&model);
+    view.resize(1000, 700);
+    view.show();
+    QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    view.resizeRowsToContents();
+    return ShownMs(timer);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -176,5 +266,21 @@ int main(int argc, char* argv[])
         const double ms = PasteLinesMs(100000, QStringLiteral("\r\n"), rows, 10);
         std::printf("%29d rows %10.1f ms %8.2f us a line\n", rows, ms, ms * 1000.0 / 100000);
     }
+    // A paste costs the same wherever the view stands: after Ctrl+End as at the top.
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSize(10);
+    std::printf("paste 20000 lines into a project-like table of 100000 rows\n");
+    const double topMs = PasteIntoProjectMs(20000, 100000, font, false);
+    const double endMs = PasteIntoProjectMs(20000, 100000, font, true);
+    std::printf("%-34s %10.1f ms\n", "onto the first row", topMs);
+    std::printf("%-34s %10.1f ms\n", "onto the last row after Ctrl+End", endMs);
+    std::printf("%-34s %10.2f x\n", "last row / first row", endMs / topMs);
+    // Auto-sizing 100000 one-line rows in the project view's font, beside Qt's table view.
+    std::printf("size 100000 one-line rows to their texts\n");
+    const double autoMs = AutoSizeRowsMs(100000, font);
+    const double qtMs = ResizeRowsToContentsMs(100000, font);
+    std::printf("%-34s %10.1f ms\n", "grid AutoSizeRows", autoMs);
+    std::printf("%-34s %10.1f ms\n", "QTableView resizeRowsToContents", qtMs);
+    std::printf("%-34s %10.2f x\n", "grid / Qt", autoMs / qtMs);
     return 0;
 }

@@ -241,15 +241,25 @@ bool CGridCellBase::GetTextRect(QRect* rect)
 
 QSize CGridCellBase::GetTextExtent(const QString& text, QPainter* painter)
 {
+    return TextExtent(text, painter, true);
+}
+
+int CGridCellBase::GetTextHeight(const QString& text, QPainter* painter)
+{
+    return TextExtent(text, painter, false).height();
+}
+
+QSize CGridCellBase::TextExtent(const QString& text, QPainter* painter, bool measureWidth)
+{
     const CGridDefaultCell* def = GetDefaultCell();
     if (text.isEmpty() || (!painter && !GetGrid()))
         return def ? QSize(def->GetWidth(), def->GetHeight()) : QSize();
     if (GetMargin() > 4)
         SetMargin(4);
     const int margin = int(GetMargin());
-    const QFont& font = FontForMeasuring().font;
+    const CGridFont& font = FontForMeasuring();
     const QFontMetrics metrics =
-        painter ? QFontMetrics(font, painter->device()) : QFontMetrics(font);
+        painter ? QFontMetrics(font.font, painter->device()) : QFontMetrics(font.font);
     const quint32 format = GetFormat();
     QSize size;
     if ((format & (DtWordBreak | DtSingleLine)) == DtWordBreak) {
@@ -258,15 +268,26 @@ QSize CGridCellBase::GetTextExtent(const QString& text, QPainter* painter)
         for (const QString& line : lines)
             widest = qMax(widest, GridText::Extent(metrics, line).width());
         size = GridText::CalcRect(metrics, text, format, widest + 1);
-    } else {
+    } else if (measureWidth || font.IsVertical()) {
         size = GridText::Extent(metrics, text);
+    } else {
+        size = QSize(0, GridText::LineHeight(metrics));
     }
     return Turned({size.width() + 2 * margin, size.height() + 2 * margin});
 }
 
 QSize CGridCellBase::GetCellExtent(QPainter* painter)
 {
-    const QSize text = GetTextExtent(GetText(), painter);
+    return CellExtentAround(GetTextExtent(GetText(), painter));
+}
+
+int CGridCellBase::GetCellHeight(QPainter* painter)
+{
+    return CellExtentAround(QSize(0, GetTextHeight(GetText(), painter))).height();
+}
+
+QSize CGridCellBase::CellExtentAround(const QSize& text) const
+{
     QSize image(0, 0);
     CGridCtrl* grid = GetGrid();
     const int index = GetImage();

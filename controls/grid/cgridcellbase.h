@@ -84,6 +84,11 @@ public:
     // The size `text` needs in this cell; measured for `painter`'s device when given.
     virtual QSize GetTextExtent(const QString& text, QPainter* painter = nullptr);
     virtual QSize GetCellExtent(QPainter* painter = nullptr);
+    // The heights of the two above. One upright line is as high as its font's lines whatever
+    // its characters, so it is not laid out: auto-sizing the rows of a large grid spent most
+    // of its time shaping texts for widths it threw away.
+    virtual int GetTextHeight(const QString& text, QPainter* painter = nullptr);
+    virtual int GetCellHeight(QPainter* painter = nullptr);
 
     virtual bool Edit(int row, int col, QRect rect, QPoint point, int id, uint nChar);
     virtual bool ValidateEdit(const QString& text);
@@ -109,6 +114,11 @@ protected:
     QSize Turned(const QSize& extent) const;
     // The font the cell is measured and painted with; a plain font without any.
     const CGridFont& FontForMeasuring() const;
+    // GetTextExtent; without `measureWidth` one upright line is not laid out, and its width
+    // comes out as its margins alone.
+    QSize TextExtent(const QString& text, QPainter* painter, bool measureWidth);
+    // The size of the cell around a text of size `text`: its image beside, the fixed edge.
+    QSize CellExtentAround(const QSize& text) const;
 
 private:
     void DrawFixedEdge(QPainter& painter, const QRect& rect, bool sunken) const;

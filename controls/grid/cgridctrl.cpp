@@ -545,7 +545,7 @@ int CGridCtrl::InsertRow(const QString& strHeading, int nRow)
             cell->SetText(strHeading);
             cell->SetState(cell->GetState() | GvisModified);
             if (!strHeading.isEmpty())
-                m_arRowHeights.Set(size_t(nRow), cell->GetTextExtent(strHeading).height());
+                m_arRowHeights.Set(size_t(nRow), cell->GetTextHeight(strHeading));
         }
     }
     if (m_idCurrentCell.row != -1 && nRow < m_idCurrentCell.row)

@@ -224,8 +224,13 @@ bool CGridCtrl::PasteTextToGrid(CCellID cell, const QMimeData* pDataObject, bool
     while (more) {
         const qsizetype end = LineEnd(text, from, nextRowEnd);
         more = end >= 0;
-        const QStringView line = QStringView(text).mid(from, more ? end - from : -1);
+        QStringView line = QStringView(text).mid(from, more ? end - from : -1);
         from = end + 1;
+        // A CR LF line end leaves its CR on the line. After a tab that ends the line it would
+        // be a cell of its own, which in a grid of four columns or more inserts a blank row
+        // above the line's own row; it goes with the line end, as that tab adds no cell.
+        if (line.endsWith(u"\t\r"))
+            line.chop(1);
         if (line.contains(QLatin1Char('\t')))
             tabSeen = true;
         int targetRow = cell.row + rowOffset;

@@ -66,15 +66,16 @@ CCellID CGridCtrl::GetTopleftNonFixedCell(bool bForceRecalculation)
 {
     if (m_idTopLeftCell.IsValid() && !bForceRecalculation)
         return m_idTopLeftCell;
-    const int vertPos = GetScrollPos32(Qt::Vertical);
-    const int horzPos = GetScrollPos32(Qt::Horizontal);
-    int row = m_nFixedRows;
-    for (int top = 0; top < vertPos && row < m_nRows - 1; ++row)
-        top += m_arRowHeights[size_t(row)];
-    int col = m_nFixedCols;
-    for (int left = 0; left < horzPos && col < m_nCols - 1; ++col)
-        left += m_arColWidths[size_t(col)];
-    m_idTopLeftCell = CCellID(row, col);
+    // The first non-fixed row that starts at or below the scroll position, but not past the
+    // last row. The sizes find it from their last answer, not from row 0: a row inserted
+    // while the view stands far down costs no walk over the rows above the view.
+    const auto firstShown = [](const CGridSizes& sizes, int fixed, int count, long start) {
+        return int(sizes.IndexAt(start, size_t(fixed), size_t(qMax(count - 1, fixed))));
+    };
+    m_idTopLeftCell = CCellID(firstShown(m_arRowHeights, m_nFixedRows, m_nRows,
+                                         GetFixedRowHeight() + GetScrollPos32(Qt::Vertical)),
+                              firstShown(m_arColWidths, m_nFixedCols, m_nCols,
+                                         GetFixedColumnWidth() + GetScrollPos32(Qt::Horizontal)));
     return m_idTopLeftCell;
 }
 

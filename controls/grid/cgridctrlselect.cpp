@@ -251,6 +251,15 @@ QSize ExtentOf(CGridCellBase* cell, int columnWidth)
     return cell->GetCellExtent();
 }
 
+// A row's height needs no cell's width: only a multi-line cell, which wraps its words at
+// the column's width, is laid out.
+int HeightOf(CGridCellBase* cell, int columnWidth)
+{
+    if (auto* multi = dynamic_cast<CGridCellMultiLine*>(cell))
+        return multi->GetCellExtentMultiLine(columnWidth).height();
+    return cell->GetCellHeight();
+}
+
 } // namespace
 
 bool CGridCtrl::AutoSizeColumn(int nCol, int nAutoSizeStyle, bool bResetScroll)
@@ -280,7 +289,7 @@ bool CGridCtrl::AutoSizeRow(int nRow, bool bResetScroll)
     int height = 0;
     for (int col = 0; col < m_nCols; ++col)
         if (CGridCellBase* cell = GetCell(nRow, col))
-            height = qMax(height, ExtentOf(cell, GetColumnWidth(col)).height());
+            height = qMax(height, HeightOf(cell, GetColumnWidth(col)));
     m_arRowHeights.Set(size_t(nRow), height);
     SendCacheHint(CCellRange());
     if (bResetScroll)

@@ -7,8 +7,8 @@ CGridLineScroll::CGridLineScroll(const CGridSizes& sizes, int first, int maximum
     : m_sizes(sizes), m_first(first), m_last(int(sizes.Count()) - 1), m_maximum(maximum),
       m_position(position), m_top(top)
 {
-    for (int index = first; index < top; ++index)
-        m_topStart += sizes[size_t(index)];
+    for (int index = 0; index < first; ++index)
+        m_fixedExtent += sizes[size_t(index)];
 }
 
 int CGridLineScroll::ForwardFrom(const CGridSizes& sizes, int top, int position, int maximum)
@@ -58,13 +58,7 @@ void CGridLineScroll::MoveTo(int position)
 {
     m_position = position;
     // The first shown index is the first to start at or after the position, but never past
-    // the last index; the walk finds it from wherever the last one was.
-    while (m_top < m_last && m_topStart < position) {
-        m_topStart += m_sizes[size_t(m_top)];
-        ++m_top;
-    }
-    while (m_top > m_first && m_topStart - m_sizes[size_t(m_top - 1)] >= position) {
-        --m_top;
-        m_topStart -= m_sizes[size_t(m_top)];
-    }
+    // the last index; the sizes find it from wherever they found the last one.
+    m_top = int(m_sizes.IndexAt(m_fixedExtent + position, size_t(m_first),
+                                size_t(std::max(m_last, m_first))));
 }

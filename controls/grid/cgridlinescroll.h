@@ -32,5 +32,5 @@ private:
     int m_maximum;
     int m_position;
     int m_top; // the first shown index: after a step, the first to start at or after the position
-    long long m_topStart = 0; // where it starts, counted from the first non-fixed index
+    long m_fixedExtent = 0; // the sizes before `first`
 };

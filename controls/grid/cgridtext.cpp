@@ -80,7 +80,12 @@ void Draw(QPainter& painter, const QRect& rect, const QString& text, quint32 for
 
 QSize Extent(const QFontMetrics& metrics, const QString& text)
 {
-    return {metrics.horizontalAdvance(SingleLine(text)), metrics.height()};
+    return {metrics.horizontalAdvance(SingleLine(text)), LineHeight(metrics)};
+}
+
+int LineHeight(const QFontMetrics& metrics)
+{
+    return metrics.height();
 }
 
 QSize CalcRect(const QFontMetrics& metrics, const QString& text, quint32 format, int width)

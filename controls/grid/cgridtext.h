@@ -20,6 +20,8 @@ void Draw(QPainter& painter, const QRect& rect, const QString& text, quint32 for
           int escapement = 0);
 // Width and height of `text` written on one line.
 QSize Extent(const QFontMetrics& metrics, const QString& text);
+// The height of any text written on one line: the font's, whatever the characters.
+int LineHeight(const QFontMetrics& metrics);
 // The size `text` takes when drawn with `format` into a box `width` pixels wide (word
 // breaking when the format asks for it).
 QSize CalcRect(const QFontMetrics& metrics, const QString& text, quint32 format, int width);

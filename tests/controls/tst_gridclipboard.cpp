@@ -202,6 +202,14 @@ void TstGridClipboard::pasteLinesInsertsAndNumbersRows_data()
         << 4 << 3 << QList<CCellID>{CCellID(1, 1), CCellID(1, 2)} << "x\ty\r\nz\tw"
         << CCellID(1, 1) << QStringList{"1\tx\ty", "2\tz\tw", "3\te\tf"} << CCellID(2, 1)
         << CCellRange(1, 1, 2, 2);
+    QTest::newRow("copied multi-line rows, two row ends")
+        << 3 << 3 << QList<CCellID>{CCellID(1, 2), CCellID(2, 2)} << "x\ty1\r\ny2\x03z\tw\x03"
+        << CCellID(1, 1) << QStringList{"1\tx\ty1\r\ny2", "2\tz\tw", "3\ta\tb", "4\tc\td"}
+        << CCellID(3, 1) << CCellRange(1, 1, 2, 2);
+    QTest::newRow("copied lines ending in a tab, four columns")
+        << 3 << 4 << QList<CCellID>{} << "a1\tb1\t\r\nc1\td1\t" << CCellID(1, 1)
+        << QStringList{"1\ta1\tb1", "2\tc1\td1", "3\ta\tb", "4\td\te"} << CCellID(2, 1)
+        << CCellRange(1, 1, 2, 2);
 }
 
 void TstGridClipboard::pasteLinesInsertsAndNumbersRows()

@@ -100,6 +100,8 @@ private slots:
     void ensureVisibleLandsInPlace();
     void extentFollowsEveryChange();
     void scrollBarsReachInsertedRows();
+    void autoSizedRowsKeepLaidOutHeights_data();
+    void autoSizedRowsKeepLaidOutHeights();
 };
 
 void TstGridCtrl::storageKeepsAttributes()
@@ -171,6 +173,7 @@ void TstGridCtrl::verticalTextExtentAndArrow()
         return vertical ? QSize(size.height(), size.width() + 4 * margin) : size;
     };
     QCOMPARE(cell->GetTextExtent(text), turned(flat));
+    QCOMPARE(cell->GetCellHeight(), cell->GetCellExtent().height()); // laid out on its side
     QCOMPARE(multi->GetCellExtentMultiLine(200), turned(flatMulti));
 
     // Under text reading upwards the sort arrow sits in the middle, else at the right.
@@ -892,11 +895,16 @@ void TstGridCtrl::extentFollowsEveryChange()
     QPointer<CGridCtrl> grid = MakeGrid(10, 4);
     const QList<std::pair<const char*, std::function<void()>>> changes{
         {"more rows", [&] { grid->SetRowCount(50); }},
+        {"rows of many heights",
+         [&] {
+             for (int r = 1; r < 50; ++r)
+                 grid->SetRowHeight(r, 10 + r * 7 % 40);
+         }},
         {"a row height", [&] { grid->SetRowHeight(3, 77); }},
         {"a row inserted with a heading", [&] { grid->InsertRow(QStringLiteral("Tall\nx"), 5); }},
         {"a row appended", [&] { grid->InsertRow(QString()); }},
         {"fewer rows", [&] { grid->SetRowCount(20); }},
-        {"rows sorted", [&] { grid->SortTextItems(1, false); }},
+        {"rows sorted", [&] { grid->SortTextItems(1, true); }},
         {"rows auto-sized", [&] { grid->AutoSizeRows(); }},
         {"a row auto-sized", [&] { grid->AutoSizeRow(2); }},
         {"more columns", [&] { grid->SetColumnCount(8); }},
@@ -923,6 +931,12 @@ void TstGridCtrl::extentFollowsEveryChange()
         for (int c = 0; c < grid->GetColumnCount(); ++c)
             width += grid->GetColumnWidth(c);
         QVERIFY2(grid->GetVirtualHeight() == height && grid->GetVirtualWidth() == width, name);
+        for (int at = 0, top = grid->GetFixedRowCount(), y = 0;
+             at <= grid->verticalScrollBar()->maximum(); ++at) {
+            for (grid->SetScrollPos32(Qt::Vertical, at); top < grid->GetRowCount() - 1 && y < at;)
+                y += grid->GetRowHeight(top++);
+            QVERIFY2(grid->GetTopleftNonFixedCell().row == top, name); // the row starting there
+        }
     }
     delete grid;
 }
@@ -958,6 +972,30 @@ void TstGridCtrl::scrollBarsReachInsertedRows()
     QCOMPARE(grid->GetRowCount(), 303);
     QVERIFY(lastRowShowsAtBarEnd());
     delete grid;
+}
+
+void TstGridCtrl::autoSizedRowsKeepLaidOutHeights_data()
+{
+    // In the project view's font (1) or the application's, beside an image (2).
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("tall glyphs, line breaks") << "\u01FA\u0303\u0303 \U0001D538\r\nb\nc" << 1;
+    QTest::newRow("image") << "x" << 2;
+}
+
+void TstGridCtrl::autoSizedRowsKeepLaidOutHeights()
+{
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    CGridCtrl grid(2, 1, 1, 0); // a fixed row and a normal one
+    grid.setFont(kind & 1 ? QFont(QStringLiteral("Courier New"), 10) : QApplication::font());
+    grid.SetImageList({QPixmap(9, 40)});
+    for (int row = 0; row < 2; ++row) {
+        QVERIFY(grid.SetItemText(row, 0, text) && grid.SetItemImage(row, 0, kind & 2 ? 0 : -1) &&
+                grid.AutoSizeRow(row));
+        QCOMPARE(grid.GetRowHeight(row), grid.GetCell(row, 0)->GetCellExtent().height());
+    }
 }
 
 QTEST_MAIN(TstGridCtrl)
