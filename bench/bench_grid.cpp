@@ -98,6 +98,20 @@ double FillRowsMs(int rows)
     return ShownMs(timer);
 }
 
+// Pastes `lines` lines (each ending in `lineEnd`) onto `cell` of `grid`.
+double PasteMs(CGridCtrl& grid, CCellID cell, int lines, const QString& lineEnd)
+{
+    QString text;
+    for (int line = 0; line < lines; ++line)
+        text += QStringLiteral("value %1").arg(line) + lineEnd;
+    QMimeData data;
+    data.setText(text);
+    QElapsedTimer timer;
+    timer.start();
+    grid.PasteTextToGrid(cell, &data);
+    return ShownMs(timer);
+}
+
 // Pastes `lines` lines (each ending in `lineEnd`) onto the value column of `row` in a shown
 // grid of the project view's shape: a label column kept from pastes, a heading row and `rows`
 // rows.
@@ -107,15 +121,7 @@ double PasteLinesMs(int lines, const QString& lineEnd, int rows = 100, int row =
     grid.SetProtectFirstColumn(true);
     grid.resize(1000, 700);
     grid.show();
-    QString text;
-    for (int line = 0; line < lines; ++line)
-        text += QStringLiteral("value %1").arg(line) + lineEnd;
-    QMimeData data;
-    data.setText(text);
-    QElapsedTimer timer;
-    timer.start();
-    grid.PasteTextToGrid(CCellID(row, 1), &data);
-    return ShownMs(timer);
+    return PasteMs(grid, CCellID(row, 1), lines, lineEnd);
 }
 
 // The label and the value of line `row` of a project-like table: one line each.
@@ -161,15 +167,7 @@ double PasteIntoProjectMs(int lines, int rows, const QFont& font, bool atEnd)
         QCoreApplication::sendEvent(&grid, &end);
         QCoreApplication::processEvents();
     }
-    QString text;
-    for (int line = 0; line < lines; ++line)
-        text += QStringLiteral("value %1\r\n").arg(line);
-    QMimeData data;
-    data.setText(text);
-    QElapsedTimer timer;
-    timer.start();
-    grid.PasteTextToGrid(grid.GetFocusCell(), &data);
-    return ShownMs(timer);
+    return PasteMs(grid, grid.GetFocusCell(), lines, QStringLiteral("\r\n"));
 }
 
 // AutoSizeRows over a project-like table of `rows` rows.

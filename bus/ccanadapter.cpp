@@ -362,9 +362,12 @@ std::optional<CCanCardEvent> CCanAdapter::WaitForAnswer(std::uint32_t requestIde
     while (m_frameArrived.wait_until(lock, deadline, [this] { return !m_received.empty(); })) {
         const CCanCardEvent frame = m_received.front();
         m_received.pop_front();
+        // Printed without holding up the receive thread.
+        lock.unlock();
         PrintBytes(frame.data, frame.length);
         if (frame.identifier == answerIdentifier)
             return frame;
+        lock.lock();
     }
     return std::nullopt;
 }

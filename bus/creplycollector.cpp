@@ -30,8 +30,9 @@ void CReplyCollector::Take(const QByteArray& bytes, std::int64_t now)
 
 std::optional<QByteArray> CReplyCollector::Answer() const
 {
+    // Take drops another stage's frame by its first ETX, so a frame that ends is the asked one.
     const qsizetype end = FrontFrameEnd();
-    if (end == 0 || FrontIsForeign())
+    if (end == 0)
         return std::nullopt;
     return m_bytes.left(end);
 }

@@ -47,7 +47,7 @@ void CAppSettings::WriteProfileInt(const QString& section, const QString& key, i
 void CAppSettings::WriteProfileString(const QString& section, const QString& key,
                                       const QString& value)
 {
-    Store().setValue(Path(section, key), value);
+    WriteProfileStrings(section, {{key, value}});
 }
 
 void CAppSettings::WriteProfileStrings(const QString& section,
