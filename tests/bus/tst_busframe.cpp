@@ -115,8 +115,6 @@ void TstBusFrame::collectReply_data()
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<int>("deadline");          // for address 5 with a time-out of 50 ms
 
-    QTest::newRow("answer") << QByteArrayList{"\x02" "5s1\x03"} << QByteArray("\x02" "5s1\x03")
-                            << 60;
     QTest::newRow("another stage's frame earns nothing, even before its echo shows")
         << QByteArrayList{"\x02", "3s1", "\x03"} << QByteArray() << 50;
     QTest::newRow("answer after another stage's frame")

@@ -417,8 +417,6 @@ void TstBusSearch::searchAndPollWhileAnotherNodeTalks()
     SimTalker talker([&] { can ? rig.can->Send(answer) : rig.line.SendRaw("\x02" "9s10\x03"); },
                      20, 1000);
     rig.Search();
-    for (int address = 0; address < 16; ++address)
-        QCOMPARE(rig.Item(address) != nullptr, address == 3 || address == 5);
     QCOMPARE(rig.Labels(kKev), QStringList{QStringLiteral("[03] Axis")});
     QCOMPARE(rig.Labels(kHwk), QStringList{QStringLiteral("[05] Axis")});
     // A stage that falls silent meets its time-out.

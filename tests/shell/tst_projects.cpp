@@ -131,8 +131,12 @@ struct Rig : SimBusApp {
             }
             return int(QDialog::Rejected);
         });
+        // Every run leaves the recent-file list as it found it, and the settings unwritten.
+        QCoreApplication::processEvents();
+        const QString recent = RecentAsStored();
         view.OnTransmitProject();
         t.app().ModalRunner().SetScript({});
+        QTest::qCompare(RecentAsStored(), recent, "after", "before", __FILE__, __LINE__);
         return lines;
     }
 };
@@ -581,14 +585,10 @@ void TstProjects::transmitProject()
             view->OnTransmitProject();
         }
     });
-    QCoreApplication::processEvents();
-    const QString recent = rig.RecentAsStored();
     probe.start();
     rig.bus.ClearLog();
     const QStringList report = rig.Transmit(*view);
     probe.stop();
-    // The run leaves the recent-file list as it found it, and the settings unwritten.
-    QCOMPARE(rig.RecentAsStored(), recent);
 
     QCOMPARE(report, QStringList({"Info|Axis 3: Data successfully transmitted",
                                   "Info|Axis 5: Data successfully transmitted",
@@ -665,10 +665,7 @@ void TstProjects::transmitFaults()
     QVERIFY(!rig.frame->CommandAction(57604)->isEnabled());
     QVERIFY(rig.frame->CommandAction(32797)->isEnabled());
     rig.t.messages.clear();
-    QCoreApplication::processEvents();
-    const QString recent = rig.RecentAsStored();
     const QStringList report = rig.Transmit(*view);
-    QCOMPARE(rig.RecentAsStored(), recent);
     QCOMPARE(report,
              QStringList({"Fehler!|Axis 3: Interface timeout during transmission",
                           "Warnung!|Axis 5: Power stage type in the project isn’t equal to the "
