@@ -1,6 +1,7 @@
 // The real bus port over a pseudo-terminal, with the stage simulator on the other end.
 #include "tests/sim/simbus.h"
 #include "tests/sim/simserialline.h"
+#include "tests/sim/simtalker.h"
 #include "tests/support/fakebusporthost.h"
 #include "tests/support/unansweredcommand.h"
 
@@ -9,10 +10,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <condition_variable>
-#include <limits>
-#include <mutex>
-#include <stop_token>
 #include <thread>
 
 namespace {
@@ -298,23 +295,14 @@ void TstBusPort::babblingDeviceEndsTheTransaction()
     QString reply = QStringLiteral("old");
 
     // Each piece restarts the time-out; the reply growing past the longest frame ends it.
-    // The line babbles on until a watchdog stops it long after that should have happened,
-    // so however slowly either side runs, a port that waits for the babble to end is seen.
-    // No stage is at 3: an answer ending in ETX among the babble would end the reply early.
-    rig.line.SetBabble(std::numeric_limits<int>::max());
-    std::jthread watchdog([&rig](std::stop_token stop) {
-        std::mutex mutex;
-        std::condition_variable_any wake;
-        std::unique_lock lock(mutex);
-        if (!wake.wait_for(lock, stop, std::chrono::seconds(20), [] { return false; }) &&
-            !stop.stop_requested())
-            rig.line.SetBabble(0);
-    });
-    QVERIFY(!rig.port().Transact("3", "S?", &reply, true));
-    QVERIFY2(rig.line.BabbleLeft() > 0, "the transaction waited for the babble to end");
-    watchdog.request_stop();
-    watchdog.join();
-    rig.line.SetBabble(0);
+    // The line babbles on far longer than that takes however slowly either side runs, so a
+    // port that waits for the babble to end is seen. No stage is at 3: an answer ending in
+    // ETX among the babble would end the reply early.
+    {
+        SimTalker babble([&rig] { rig.line.SendRaw(QByteArray(32, 'z')); }, 10, 2000);
+        QVERIFY(!rig.port().Transact("3", "S?", &reply, true));
+        QVERIFY2(babble.Left() > 0, "the transaction waited for the babble to end");
+    }
     QVERIFY(rig.port().NoAnswer());
     QCOMPARE(rig.t.messages, QStringList{QStringLiteral("Schnittstelle TIMEOUT!")});
     QCOMPARE(reply, QStringLiteral("old"));

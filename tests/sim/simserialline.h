@@ -54,11 +54,6 @@ public:
     void SetSilentFrom(int n);
     // Sends raw bytes at once, as a stage streaming data would.
     void SendRaw(const QByteArray& bytes);
-    // A device that babbles: this many bytes without ETX, a few at a time, as a steady
-    // stream that never lets a reply time out. 0 stops it.
-    void SetBabble(int bytes);
-    // Bytes of the babble not yet sent.
-    int BabbleLeft() const;
 
     // Frames dropped because the terminal's settings did not match the line.
     int RejectedFrames() const { return m_rejected.load(); }
@@ -73,7 +68,6 @@ private:
     void SendReply(const QByteArray& bytes, int extraDelayMs = 0);
     void WriteAll(const QByteArray& bytes);
     void StreamTick();
-    void BabbleTick();
 
     SimBus& m_bus;
     int m_master = -1;
@@ -98,5 +92,4 @@ private:
     int m_silentFrom = 0;       // frame number from which on nothing is answered; 0 for none
     QByteArray m_streamAddress; // non-empty while a "Z#" test stream runs
     int m_streamCounter = 0;
-    int m_babbleLeft = 0;
 };
