@@ -34,10 +34,4 @@ public:
     // in one-byte mode and two in two-byte mode. A frame too short for its parts gives
     // empty data (and, with checksum, a checksum error) rather than reading past its end.
     static Reply Parse(const QByteArray& frame, bool twoByteAddress, bool withChecksum);
-    // Whether a received frame, whole or begun, is plainly another stage's: it opens with STX
-    // and an address echo (of the mode's width) that is not `address`, the address as sent,
-    // and goes on after it. A frame too short for that, or with other bytes before its STX,
-    // is not told apart.
-    static bool FromOtherAddress(const QByteArray& frame, const QByteArray& address,
-                                 bool twoByteAddress);
 };

@@ -167,7 +167,8 @@ bool CBusPort::TransactSerial(const QString& address, const QByteArray& command,
         return true;
 
     // Listening takes every byte; otherwise frames of other stages are no answer.
-    CReplyCollector received(listenAtStart ? QByteArray() : SerialAddress(address),
+    CReplyCollector received(listenAtStart ? std::nullopt
+                                           : std::optional<QByteArray>(SerialAddress(address)),
                              m_twoByteAddress, m_replyTimeout, CTickClock::Now());
     switch (ReceiveReply(received)) {
     case Wait::ListenEnded:
@@ -206,13 +207,8 @@ CBusPort::Wait CBusPort::ReceiveReply(CReplyCollector& received)
     for (;;) {
         if (!SerialIsOpen())
             return Wait::PortLost;
-        if (m_link.BytesWaiting() > 0) {
-            // A reply is taken one byte past the longest frame at most; what stays in the
-            // driver is cleared before the next command.
-            const qint64 room =
-                m_listen ? kReadChunk : CBusFrame::kMaxFrameLength + 1 - received.Bytes().size();
-            received.Take(m_link.Read(qMin(kReadChunk, room)), CTickClock::Now());
-        }
+        if (m_link.BytesWaiting() > 0)
+            received.Take(m_link.Read(kReadChunk), CTickClock::Now());
         if (listenAtStart && !m_listen)
             return Wait::ListenEnded;
         if (m_listen) {
@@ -222,15 +218,16 @@ CBusPort::Wait CBusPort::ReceiveReply(CReplyCollector& received)
             m_link.WaitForBytes(kListenPumpMs);
             continue;
         }
+        // A complete answer ends the wait, whatever came after it in the same read.
+        if (received.Answer())
+            return Wait::Complete;
         const std::int64_t now = CTickClock::Now();
         if (now > received.Deadline())
             return Wait::TimedOut;
-        // A device that keeps sending without ETX would otherwise hold the transaction open
-        // for ever, each piece restarting the time-out.
+        // A device that keeps sending a frame without ETX would otherwise hold the
+        // transaction open for ever, each byte restarting the time-out.
         if (received.Bytes().size() > CBusFrame::kMaxFrameLength)
             return Wait::Overlong;
-        if (received.Answer())
-            return Wait::Complete;
         // Sleep in the driver until more bytes come or the time-out has run out.
         m_link.WaitForBytes(static_cast<int>(received.Deadline() - now) + 1);
     }

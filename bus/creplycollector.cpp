@@ -2,52 +2,77 @@
 
 #include "bus/cbusframe.h"
 
+#include <cctype>
 #include <utility>
 
-CReplyCollector::CReplyCollector(QByteArray address, bool twoByteAddress,
+CReplyCollector::CReplyCollector(std::optional<QByteArray> address, bool twoByteAddress,
                                  std::uint32_t timeoutMs, std::int64_t sentAt)
-    : m_address(std::move(address)), m_twoByteAddress(twoByteAddress), m_timeoutMs(timeoutMs),
-      m_deadline(sentAt + timeoutMs), m_deadlineBeforeFrame(m_deadline)
+    : m_address(std::move(address)), m_echoWidth(twoByteAddress ? 2 : 1), m_timeoutMs(timeoutMs),
+      m_deadline(sentAt + timeoutMs), m_deadlineBeforeFrame(m_deadline), m_lastRead(sentAt)
 {
 }
 
 void CReplyCollector::Take(const QByteArray& bytes, std::int64_t now)
 {
-    if (bytes.isEmpty())
+    if (!m_address) {
+        m_bytes += bytes;
         return;
-    if (m_bytes.isEmpty())
+    }
+    for (const char byte : bytes) {
+        if (!TakeByte(byte, now))
+            break;
+    }
+    m_lastRead = now;
+}
+
+bool CReplyCollector::TakeByte(char byte, std::int64_t now)
+{
+    if (m_complete || m_bytes.size() > CBusFrame::kMaxFrameLength)
+        return false;
+    if (byte == CBusFrame::kStx) {
+        if (!m_bytes.isEmpty())
+            DropFrame();
+        // The bytes of this read came after the read before it: when that one was already
+        // past the deadline, a frame that begins here began too late.
+        if (m_lastRead > m_deadline)
+            return false;
         m_deadlineBeforeFrame = m_deadline;
-    m_bytes += bytes;
-    // Another stage's frame earns the asked stage nothing; bytes that may be its answer earn
-    // the whole time-out from now. Its first ETX ends such a frame, so that noise after it
-    // cannot join the answer to it.
-    for (qsizetype etx = m_bytes.indexOf(CBusFrame::kEtx); etx >= 0 && FrontIsForeign();
-         etx = m_bytes.indexOf(CBusFrame::kEtx))
-        m_bytes.remove(0, etx + 1);
-    m_deadline = m_bytes.isEmpty() || FrontIsForeign() ? m_deadlineBeforeFrame
-                                                       : now + m_timeoutMs;
+    } else if (m_bytes.isEmpty()) {
+        return true;
+    }
+    m_bytes += byte;
+    if (!EchoFits()) {
+        DropFrame();
+        return true;
+    }
+    // Longer than the longest frame: no frame of the protocol, answer or not.
+    if (m_bytes.size() > CBusFrame::kMaxFrameLength)
+        return false;
+    m_complete = byte == CBusFrame::kEtx;
+    m_deadline = now + m_timeoutMs;
+    return !m_complete;
+}
+
+bool CReplyCollector::EchoFits() const
+{
+    // An address of another width than the echo's (none where the command carries it)
+    // cannot be compared: any frame may answer.
+    const qsizetype at = m_bytes.size() - 1;
+    if (m_address->size() != m_echoWidth || at < 1 || at > m_echoWidth)
+        return true;
+    const auto upper = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
+    return upper(m_bytes.at(at)) == upper(m_address->at(at - 1));
+}
+
+void CReplyCollector::DropFrame()
+{
+    m_bytes.clear();
+    m_deadline = m_deadlineBeforeFrame;
 }
 
 std::optional<QByteArray> CReplyCollector::Answer() const
 {
-    // Take drops another stage's frame by its first ETX, so a frame that ends is the asked one.
-    const qsizetype end = FrontFrameEnd();
-    if (end == 0)
+    if (!m_complete)
         return std::nullopt;
-    return m_bytes.left(end);
-}
-
-qsizetype CReplyCollector::FrontFrameEnd() const
-{
-    for (qsizetype etx = m_bytes.indexOf(CBusFrame::kEtx); etx >= 0;
-         etx = m_bytes.indexOf(CBusFrame::kEtx, etx + 1)) {
-        if (etx + 1 == m_bytes.size() || m_bytes.at(etx + 1) == CBusFrame::kStx)
-            return etx + 1;
-    }
-    return 0;
-}
-
-bool CReplyCollector::FrontIsForeign() const
-{
-    return CBusFrame::FromOtherAddress(m_bytes, m_address, m_twoByteAddress);
+    return m_bytes;
 }

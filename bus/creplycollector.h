@@ -1,8 +1,14 @@
-// The bytes of one reply on the serial line, as they arrive. Other stages share the line: a
-// late answer to an earlier command, a faulty stage or a second master may send frames while
-// a command waits. A frame whose address echo names another stage is dropped as soon as its
-// echo is seen, and its bytes give the asked stage no more time, so a node that keeps talking
-// cannot hold a command past its time-out.
+// The bytes of one reply on the serial line, as they arrive: one at a time on a real line,
+// with whatever else the line carries around them. The answer is the frame that begins at an
+// STX and echoes the address asked, and it ends at its ETX, whatever follows (its data is
+// text and holds no ETX). Bytes before an STX (a stage's CR LF, noise, the tail of a frame
+// the purge cut) are no answer; a frame ends at its ETX or where the next STX begins, and a
+// frame cut off so, or whose echo names another stage, is dropped as soon as that shows.
+//
+// Only bytes of a frame that may still be the answer give the asked stage a whole time-out
+// from their arrival; what a dropped frame earned is taken back, and a frame that begins once
+// the deadline has passed is too late. So a node that keeps talking cannot hold a command
+// past its time-out after the last byte that could have been its answer.
 #pragma once
 
 #include <QByteArray>
@@ -12,33 +18,35 @@
 
 class CReplyCollector {
 public:
-    // `address` is the address as sent; an empty one keeps every byte (listen mode).
-    // The asked stage has `timeoutMs` from `sentAt`, and from every byte that may be its answer.
-    CReplyCollector(QByteArray address, bool twoByteAddress, std::uint32_t timeoutMs,
+    // `address` is the address as sent; none keeps every byte (listen mode).
+    CReplyCollector(std::optional<QByteArray> address, bool twoByteAddress, std::uint32_t timeoutMs,
                     std::int64_t sentAt);
 
     // Bytes read from the line at `now`.
     void Take(const QByteArray& bytes, std::int64_t now);
 
-    // What is kept: the frame that may be the answer, and what came after it.
+    // Listen mode: every byte received. Otherwise the frame that may be the answer, from its
+    // STX on; a frame that grows past the longest frame is no longer taken.
     const QByteArray& Bytes() const { return m_bytes; }
     std::int64_t Deadline() const { return m_deadline; }
-    // The answer once it is complete: it ends at an ETX that is the last byte received or is
-    // followed by the STX of a further frame; an ETX with other bytes after it is taken as
-    // part of the answer.
+    // The answer frame, STX to ETX, once it is complete.
     std::optional<QByteArray> Answer() const;
 
 private:
-    // Where the frame at the front ends (one past its ETX); 0 while it is incomplete.
-    qsizetype FrontFrameEnd() const;
-    bool FrontIsForeign() const;
+    // False once nothing more is taken: the answer is complete, its frame has grown too
+    // long, or a frame began too late.
+    bool TakeByte(char byte, std::int64_t now);
+    bool EchoFits() const;
+    void DropFrame();
 
-    QByteArray m_address;
-    bool m_twoByteAddress;
+    std::optional<QByteArray> m_address;
+    qsizetype m_echoWidth;
     std::uint32_t m_timeoutMs;
     std::int64_t m_deadline;
-    // The deadline as it stood before the frame at the front began: what that frame's bytes
-    // earned is taken back if it turns out to be another stage's.
+    // The deadline as it stood before the open frame began, given back when it is dropped.
     std::int64_t m_deadlineBeforeFrame;
+    // When the line was last read: the bytes of the next read arrived after it.
+    std::int64_t m_lastRead;
     QByteArray m_bytes;
+    bool m_complete = false;
 };

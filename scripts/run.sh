@@ -24,7 +24,7 @@ fi
 cmake --build build -j "$(nproc)" --target tarnlink stagesim
 config=$(mktemp -d)
 pathfile="$config/port"
-./build/tests/sim/stagesim --baud 9600 1:KEV "3:KEV:KEV 1.62" "5:HWK:HWK 2.10" 7:LQN >"$pathfile" &
+./build/tests/sim/stagesim --baud 9600 --paced 1:KEV "3:KEV:KEV 1.62" "5:HWK:HWK 2.10" 7:LQN >"$pathfile" &
 sim_pid=$!
 trap 'kill $sim_pid 2>/dev/null; rm -rf "$config"' EXIT
 for _ in $(seq 50); do

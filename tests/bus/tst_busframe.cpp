@@ -111,28 +111,47 @@ void TstBusFrame::parse()
 
 void TstBusFrame::collectReply_data()
 {
+    QTest::addColumn<QByteArray>("address");    // asked; none: listen mode
     QTest::addColumn<QByteArrayList>("pieces"); // arriving 10, 20, ... ms after the send
-    QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<int>("deadline");          // for address 5 with a time-out of 50 ms
+    QTest::addColumn<QByteArray>("answer");     // listen mode: every byte kept
+    QTest::addColumn<int>("deadline");          // with a time-out of 50 ms
 
     QTest::newRow("another stage's frame earns nothing, even before its echo shows")
-        << QByteArrayList{"\x02", "3s1", "\x03"} << QByteArray() << 50;
+        << QByteArray("5") << QByteArrayList{"\x02", "3s1", "\x03"} << QByteArray() << 50;
     QTest::newRow("answer after another stage's frame")
-        << QByteArrayList{"\x02" "3s1\x03\x02", "5s2"} << QByteArray() << 70;
+        << QByteArray("5") << QByteArrayList{"\x02" "3s1\x03\x02", "5s2"} << QByteArray() << 70;
     QTest::newRow("answer followed by another frame")
-        << QByteArrayList{"\x02" "5s1\x03\x02" "3s"} << QByteArray("\x02" "5s1\x03") << 60;
+        << QByteArray("5") << QByteArrayList{"\x02" "5s1\x03\x02" "3s"}
+        << QByteArray("\x02" "5s1\x03") << 60;
+    QTest::newRow("answer and its CR LF in one read")
+        << QByteArray("5") << QByteArrayList{"\x02" "5s1\x03\r\n"} << QByteArray("\x02" "5s1\x03")
+        << 60;
+    QTest::newRow("CR LF and the tail of a cut frame before the answer earn nothing")
+        << QByteArray("5") << QByteArrayList{"\r\n", "9.99\x03", "\x02" "5s1", "\x03"}
+        << QByteArray("\x02" "5s1\x03") << 90;
+    QTest::newRow("a frame cut off by the next STX is no answer")
+        << QByteArray("5") << QByteArrayList{"\xFF\x02" "5ab", "\x02" "5s1\x03"}
+        << QByteArray("\x02" "5s1\x03") << 70;
+    QTest::newRow("a frame begun after the deadline is too late")
+        << QByteArray("5") << QByteArrayList{"\x02" "5a", "b", "c", "d", "e", "f", "\x02" "5s1\x03"}
+        << QByteArray() << 50;
+    QTest::newRow("listen mode keeps another stage's frame")
+        << QByteArray() << QByteArrayList{"x\x02" "3z1", "\x03y"} << QByteArray("x\x02" "3z1\x03y")
+        << 50;
 }
 
 void TstBusFrame::collectReply()
 {
+    QFETCH(QByteArray, address);
     QFETCH(QByteArrayList, pieces);
     QFETCH(QByteArray, answer);
     QFETCH(int, deadline);
 
-    CReplyCollector reply("5", false, 50, 0);
+    const bool listening = address.isEmpty();
+    CReplyCollector reply(listening ? std::nullopt : std::optional(address), false, 50, 0);
     for (qsizetype i = 0; i < pieces.size(); ++i)
         reply.Take(pieces.at(i), 10 * (i + 1));
-    QCOMPARE(reply.Answer().value_or(QByteArray()), answer);
+    QCOMPARE(listening ? reply.Bytes() : reply.Answer().value_or(QByteArray()), answer);
     QCOMPARE(reply.Deadline(), deadline);
 }
 

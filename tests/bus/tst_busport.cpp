@@ -9,9 +9,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 const QString kMode = QStringLiteral("9600, n, 8, 1");
@@ -45,7 +42,6 @@ private slots:
     void replyDataAndEcho();
     void checksumReplies();
     void replyInPieces();
-    void etxInsideAPieceDoesNotEndTheWait();
     void timeoutSetsNoAnswer();
     void ownTimeoutForOneCommand_data();
     void ownTimeoutForOneCommand();
@@ -180,40 +176,6 @@ void TstBusPort::replyInPieces()
     QVERIFY(rig.port().NoAnswer());
 }
 
-void TstBusPort::etxInsideAPieceDoesNotEndTheWait()
-{
-    Rig rig;
-    QVERIFY(rig.Open());
-    rig.port().SetLastingTimeout(300);
-    QString reply = QStringLiteral("old");
-    rig.line.SetGivenReply(1, QByteArray("\x02"
-                                         "5s1\x03"
-                                         "xy"));
-    QVERIFY(!rig.port().Transact("5", "S?", &reply, false));
-    QVERIFY(rig.port().NoAnswer());
-    QCOMPARE(reply, QStringLiteral("old"));
-
-    // When a later piece ends with ETX, everything up to it is the reply. It follows the
-    // first piece once the stage has had the request; the port waits far longer than a busy
-    // machine can delay it, and no longer than it takes to come.
-    rig.port().SetLastingTimeout(CReplyTimeouts::kTurn);
-    rig.bus.ClearLog();
-    rig.line.SetGivenReply(1, QByteArray("\x02"
-                                         "5s1\x03"
-                                         "xy"));
-    rig.line.SetSplit(1, 0);
-    std::thread later([&] {
-        for (int i = 0; i < 1000 && rig.bus.Requests().isEmpty(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        rig.line.SendRaw("z\x03");
-    });
-    const bool ok = rig.port().Transact("5", "S?", &reply, false);
-    later.join();
-    QVERIFY(ok);
-    QCOMPARE(reply, QStringLiteral("s1\x03xyz"));
-}
-
 void TstBusPort::timeoutSetsNoAnswer()
 {
     Rig rig;
@@ -294,10 +256,11 @@ void TstBusPort::babblingDeviceEndsTheTransaction()
     QVERIFY(rig.Open());
     QString reply = QStringLiteral("old");
 
-    // Each piece restarts the time-out; the reply growing past the longest frame ends it.
-    // The line babbles on far longer than that takes however slowly either side runs, so a
-    // port that waits for the babble to end is seen. No stage is at 3: an answer ending in
-    // ETX among the babble would end the reply early.
+    // A frame with the echo asked, to which every piece of babble belongs: each piece
+    // restarts the time-out, and the frame growing past the longest frame ends it. The line
+    // babbles on far longer than that takes however slowly either side runs, so a port that
+    // waits for the babble to end is seen. No stage is at 3 to end the frame early.
+    rig.line.SetGivenReply(1, "\x02" "3");
     {
         SimTalker babble([&rig] { rig.line.SendRaw(QByteArray(32, 'z')); }, 10, 2000);
         QVERIFY(!rig.port().Transact("3", "S?", &reply, true));
@@ -480,37 +443,36 @@ void TstBusPort::malformedReplies()
     Rig rig;
     QVERIFY(rig.Open());
     QString reply;
-    // STX and ETX only: nothing after the echo to read.
-    rig.line.SetGivenReply(1, QByteArray("\x02\x03"));
+    // An echo alone answers with nothing; with a checksum it is too short for one.
+    rig.line.SetGivenReply(1, QByteArray("\x02" "5\x03"));
     QVERIFY(rig.port().Transact("5", "S?", &reply, false));
     QCOMPARE(reply, QString());
-
     rig.port().SetChecksum(true);
-    rig.line.SetGivenReply(1, QByteArray("\x02\x03"));
+    rig.line.SetGivenReply(1, QByteArray("\x02" "5\x03"));
     QVERIFY(!rig.port().Transact("5", "S?", &reply, false));
     QCOMPARE(rig.t.messages.last(), QStringLiteral("Wrong Checksum!"));
     rig.port().SetChecksum(false);
 
     // A reply of the longest frame, 1023 bytes, is collected whole; one byte more is not
-    // a frame of the protocol and fails the transaction.
+    // a frame of the protocol and fails the transaction. A complete answer is taken
+    // however much follows it in the same read.
     const QByteArray data = "s" + QByteArray(1019, '7');
-    rig.line.SetGivenReply(1, "\x02"
-                              "5" +
-                                  data + "\x03");
+    rig.line.SetGivenReply(1, "\x02" "5" + data + "\x03" + QByteArray(2000, 'x'));
     QVERIFY(rig.port().Transact("5", "S?", &reply, false));
     QCOMPARE(reply, QString::fromLatin1(data));
-    rig.line.SetGivenReply(1, "\x02"
-                              "5" +
-                                  data + "7\x03");
+    rig.line.SetGivenReply(1, "\x02" "5" + data + "7\x03");
     QVERIFY(!rig.port().Transact("5", "S?", &reply, false));
     QVERIFY(rig.port().NoAnswer());
     QCOMPARE(reply, QString::fromLatin1(data));
 
-    // Garbage the line picked up before the frame is taken as part of it, as the stage
-    // protocol has no way to tell; the port must still not fail.
+    // STX and ETX alone echo no address: no answer. What the line picked up before a frame's
+    // STX is no part of it.
+    rig.port().SetLastingTimeout(200);
+    rig.line.SetGivenReply(1, QByteArray("\x02\x03"));
+    QVERIFY(!rig.port().Transact("5", "S?", &reply, false));
     rig.line.SetGarbage("\xFF");
     QVERIFY(rig.port().Transact("5", "S?", &reply, false));
-    rig.line.SetGarbage({});
+    QCOMPARE(reply, QStringLiteral("s10"));
 }
 
 void TstBusPort::openOrCloseToggles()

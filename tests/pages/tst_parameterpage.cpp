@@ -69,12 +69,18 @@ void TstParameterPage::readShowsEveryValue_data()
     QTest::addColumn<int>("output");
     QTest::addColumn<int>("expectedStep");
     QTest::addColumn<int>("expectedOutput");
+    QTest::addColumn<QByteArray>("before"); // what the stage sends around every answer
+    QTest::addColumn<QByteArray>("after");
 
-    QTest::newRow("module off") << 0 << 4 << 2 << 4 << 2;
-    QTest::newRow("module on") << 1 << 10 << 0 << 10 << 0;
+    const QByteArray none;
+    QTest::newRow("module off") << 0 << 4 << 2 << 4 << 2 << none << none;
+    QTest::newRow("module on") << 1 << 10 << 0 << 10 << 0 << none << none;
     // Values the lists do not hold select nothing.
-    QTest::newRow("values beyond the lists") << 0 << 11 << -1 << -1 << -1;
-    QTest::newRow("step far out") << 0 << 9999 << 7 << -1 << -1;
+    QTest::newRow("values beyond the lists") << 0 << 11 << -1 << -1 << -1 << none << none;
+    QTest::newRow("step far out") << 0 << 9999 << 7 << -1 << -1 << none << none;
+    QTest::newRow("answers end in CR LF") << 0 << 4 << 2 << 4 << 2 << none << QByteArray("\r\n");
+    QTest::newRow("a stray byte before every answer")
+        << 0 << 4 << 2 << 4 << 2 << QByteArray("\xFF") << none;
 }
 
 void TstParameterPage::readShowsEveryValue()
@@ -84,7 +90,12 @@ void TstParameterPage::readShowsEveryValue()
     QFETCH(int, output);
     QFETCH(int, expectedStep);
     QFETCH(int, expectedOutput);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
     Rig rig;
+    // On a line that hands the bytes over one at a time.
+    rig.line.SetSettings({.paced = true});
+    rig.line.SetGarbage(before, after);
     rig.bus.WithAxis(3, [](SimAxis& a) { a.name = "Achse Z;1,5"; });
     const QList<QPair<QByteArray, int>> values = {
         {"S", 7},  {"R", 23}, {"A", 41}, {"M", step},   {"G", 1},  {"L", 1},

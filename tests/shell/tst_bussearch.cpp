@@ -396,35 +396,59 @@ void TstBusSearch::pollFindsPortGone()
 void TstBusSearch::searchAndPollWhileAnotherNodeTalks_data()
 {
     QTest::addColumn<bool>("can");
-    // Serial: a faulty node at 9 keeps repeating a status. CAN: a node at 20, outside the
-    // addresses searched, keeps sending its answer to "B?".
-    QTest::newRow("serial") << false;
-    QTest::newRow("CAN") << true;
+    QTest::addColumn<bool>("paced");        // bytes arrive one at a time, as on a real line
+    QTest::addColumn<QByteArray>("talk");   // what another node at 9 sends every 20 ms
+    QTest::addColumn<QByteArray>("before"); // around every answer of the stages
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray none;
+    QTest::newRow("serial, a node repeats a status")
+        << false << true << QByteArray("\x02" "9s10\x03") << none << none;
+    QTest::newRow("serial, a byte before each of its frames")
+        << false << false << QByteArray("\xFF\x02" "9s10\x03") << none << none;
+    QTest::newRow("serial, half frames") << false << true << QByteArray("\x02" "9s1") << none << none;
+    QTest::newRow("serial, noise") << false << true << QByteArray("zq\xFF\x7F!") << none << none;
+    QTest::newRow("serial, answers end in CR LF")
+        << false << true << none << none << QByteArray("\r\n");
+    QTest::newRow("serial, a stray byte before each answer")
+        << false << true << none << QByteArray("\xFF") << none;
+    // A node at 20, outside the addresses searched, keeps sending its answer to "B?".
+    QTest::newRow("CAN") << true << false << QByteArray() << none << none;
 }
 
 void TstBusSearch::searchAndPollWhileAnotherNodeTalks()
 {
     QFETCH(bool, can);
+    QFETCH(bool, paced);
+    QFETCH(QByteArray, talk);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
     if (can)
         qputenv("TARNLINK_CAN", m_canBus->DeviceSpec().toUtf8());
     auto restore = qScopeGuard([] { qputenv("TARNLINK_CAN", "nosuchplugin:can9"); });
     Rig rig(false, can ? m_canBus.get() : nullptr);
     rig.bus.AddAxis(3, "KEV");
-    rig.bus.AddAxis(5, "HWK");
+    rig.bus.AddAxis(6, "HWK");
+    rig.bus.WithAxis(3, [](SimAxis& a) { a.name = "Alpha"; });
+    rig.bus.WithAxis(6, [](SimAxis& a) { a.name = "Beta"; });
+    rig.line.SetSettings({.paced = paced});
+    rig.line.SetGarbage(before, after);
     // The node talks far longer than all this takes a busy machine: a wait that lasted while
     // it talked leaves it silent at the end.
     const QCanBusFrame answer = SimCanNode::AnswerFrame(20, 4, "B?", "bKEV 1.62");
-    SimTalker talker([&] { can ? rig.can->Send(answer) : rig.line.SendRaw("\x02" "9s10\x03"); },
-                     20, 1000);
+    const bool talks = can || !talk.isEmpty();
+    SimTalker talker([&] { can ? rig.can->Send(answer) : rig.line.SendRaw(talk); }, 20,
+                     talks ? 1000 : 0);
     rig.Search();
-    QCOMPARE(rig.Labels(kKev), QStringList{QStringLiteral("[03] Axis")});
-    QCOMPARE(rig.Labels(kHwk), QStringList{QStringLiteral("[05] Axis")});
+    QCOMPARE(rig.Labels(kKev), QStringList{QStringLiteral("[03] Alpha")});
+    QCOMPARE(rig.Labels(kHwk), QStringList{QStringLiteral("[06] Beta")});
+    QVERIFY(rig.t.messages.isEmpty());
     // A stage that falls silent meets its time-out.
-    rig.bus.RemoveAxis(5);
+    rig.bus.RemoveAxis(6);
     rig.frame->OnStatusPoll();
-    QCOMPARE(rig.t.messages.value(0), QStringLiteral("Schnittstelle TIMEOUT Achse [5]\r\n"
+    QCOMPARE(rig.t.messages.value(0), QStringLiteral("Schnittstelle TIMEOUT Achse [6]\r\n"
                                                      "vorhandene Endstufen werden neu gesucht!"));
-    QVERIFY(talker.Left() > 0);
+    QVERIFY(!talks || talker.Left() > 0);
 }
 
 void TstBusSearch::resetSendsCToEveryAxis()

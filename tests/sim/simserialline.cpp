@@ -121,10 +121,11 @@ void SimSerialLine::SetChecksumFault(ChecksumFault fault)
     m_checksumFault = fault;
 }
 
-void SimSerialLine::SetGarbage(const QByteArray& bytesBeforeReply)
+void SimSerialLine::SetGarbage(const QByteArray& before, const QByteArray& after)
 {
     std::lock_guard lock(m_mutex);
-    m_garbage = bytesBeforeReply;
+    m_garbage = before;
+    m_trailer = after;
 }
 
 void SimSerialLine::SetGivenReply(int n, const QByteArray& rawBytes)
@@ -282,16 +283,15 @@ void SimSerialLine::SendReply(const QByteArray& bytes, int extraDelayMs)
     int delay = 0;
     int pieces = 1;
     int gap = 0;
-    QByteArray garbage;
+    QByteArray all;
     {
         std::lock_guard lock(m_mutex);
         delay = m_delayMs;
         pieces = m_pieces;
         gap = m_gapMs;
-        garbage = m_garbage;
+        all = m_garbage + bytes + m_trailer;
     }
     SleepMs(delay + extraDelayMs);
-    const QByteArray all = garbage + bytes;
     const qsizetype step = qMax<qsizetype>(1, (all.size() + pieces - 1) / pieces);
     for (qsizetype pos = 0; pos < all.size(); pos += step) {
         if (pos > 0)
@@ -301,6 +301,24 @@ void SimSerialLine::SendReply(const QByteArray& bytes, int extraDelayMs)
 }
 
 void SimSerialLine::WriteAll(const QByteArray& bytes)
+{
+    std::lock_guard write(m_writeMutex);
+    std::chrono::microseconds byteTime{0};
+    {
+        std::lock_guard lock(m_mutex);
+        const SimLineSettings& line = m_settings;
+        const int bits = 1 + line.dataBits + (line.parity != 'n') + line.stopBits;
+        if (line.paced)
+            byteTime = std::chrono::microseconds(bits * 1000000 / line.baud);
+    }
+    const qsizetype step = byteTime.count() > 0 ? 1 : qMax<qsizetype>(1, bytes.size());
+    for (qsizetype pos = 0; pos < bytes.size(); pos += step) {
+        std::this_thread::sleep_for(byteTime);
+        WriteNow(bytes.mid(pos, step));
+    }
+}
+
+void SimSerialLine::WriteNow(const QByteArray& bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size() && m_master >= 0) {

@@ -21,6 +21,9 @@ struct SimLineSettings {
     int dataBits = 8;
     int stopBits = 1;
     bool twoByteAddress = false;
+    // Every write goes out one byte at a time at the line's rate, as a real line hands bytes
+    // over; a pseudo-terminal otherwise passes each write whole. Writes never mix.
+    bool paced = false;
 };
 
 class SimSerialLine {
@@ -46,7 +49,9 @@ public:
     void SetCommandDelay(const QByteArray& command, int milliseconds);
     void SetSplit(int pieces, int gapMilliseconds);
     void SetChecksumFault(ChecksumFault fault);
-    void SetGarbage(const QByteArray& bytesBeforeReply);
+    // Bytes sent before each reply's STX and after its ETX: noise, or the CR LF that some
+    // stages end their answers with.
+    void SetGarbage(const QByteArray& before, const QByteArray& after = {});
     // The n-th frame from now on (1 = the next) is answered with these raw bytes.
     void SetGivenReply(int n, const QByteArray& rawBytes);
     // From the n-th frame from now on (1 = the next) nothing is answered any more, as when
@@ -67,6 +72,7 @@ private:
                           bool withChecksum) const;
     void SendReply(const QByteArray& bytes, int extraDelayMs = 0);
     void WriteAll(const QByteArray& bytes);
+    void WriteNow(const QByteArray& bytes);
     void StreamTick();
 
     SimBus& m_bus;
@@ -77,6 +83,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_rejected{0};
 
+    std::mutex m_writeMutex;    // held for a whole write
     mutable std::mutex m_mutex; // guards everything below
     SimLineSettings m_settings;
     QByteArray m_pending;
@@ -87,6 +94,7 @@ private:
     int m_gapMs = 0;
     ChecksumFault m_checksumFault = ChecksumFault::None;
     QByteArray m_garbage;
+    QByteArray m_trailer;
     int m_frameCount = 0;
     std::map<int, QByteArray> m_givenReplies;
     int m_silentFrom = 0;       // frame number from which on nothing is answered; 0 for none

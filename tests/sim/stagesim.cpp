@@ -2,7 +2,7 @@
 // program can be tried without hardware. Prints the terminal's path, then runs until
 // interrupted.
 //
-//   stagesim [--baud N] [--format n,8,1] [--two-byte] ADDRESS:TYPE[:VERSION] ...
+//   stagesim [--baud N] [--format n,8,1] [--two-byte] [--paced] ADDRESS:TYPE[:VERSION] ...
 //   stagesim --baud 9600 3:KEV 5:HWK "7:LQN:LQN 1.12"
 #include "tests/sim/simbus.h"
 #include "tests/sim/simserialline.h"
@@ -26,7 +26,7 @@ void OnSignal(int)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: stagesim [--baud N] [--format n,8,1] [--two-byte] "
+    std::fprintf(stderr, "usage: stagesim [--baud N] [--format n,8,1] [--two-byte] [--paced] "
                          "ADDRESS:TYPE[:VERSION] ...\n");
     return 2;
 }
@@ -70,6 +70,8 @@ int main(int argc, char* argv[])
                 return Usage();
         } else if (arg == "--two-byte") {
             line.twoByteAddress = true;
+        } else if (arg == "--paced") {
+            line.paced = true;
         } else if (ParseAxis(arg, bus)) {
             ++axes;
         } else {
