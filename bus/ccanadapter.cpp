@@ -7,12 +7,18 @@
 #include <chrono>
 #include <cstdio>
 #include <system_error>
+#include <utility>
 
 namespace {
 
-// Frames kept for the waiting transaction; a node that floods the bus while nobody waits
-// cannot make the store grow without end.
+// Other frames kept for the waiting transaction to print; a node that floods the bus faster
+// than they are printed cannot make the store grow without end.
 constexpr std::size_t kMaxKeptFrames = 256;
+
+CCanCommandMap::Frame FrameOf(const CCanCardEvent& event)
+{
+    return {event.identifier, event.length, event.data};
+}
 
 struct BitTiming {
     const char* name;
@@ -250,13 +256,7 @@ int CCanAdapter::ReadOneEvent()
     case CCanCard::ReceivedStandard:
     case CCanCard::ReceivedStandardRemote:
         KeepTime(event);
-        // Published under the critical section, so the waiting side sees whole records.
-        // Every frame is kept, not just the last: another node's frame that follows the
-        // answer within one drain must not hide it.
-        if (m_received.size() == kMaxKeptFrames)
-            m_received.pop_front();
-        m_received.push_back(event);
-        m_frameArrived.notify_all();
+        KeepFrame(event);
         break;
     case CCanCard::SentStandard:
     case CCanCard::SentStandardRemote:
@@ -274,6 +274,22 @@ int CCanAdapter::ReadOneEvent()
         break;
     }
     return code;
+}
+
+void CCanAdapter::KeepFrame(const CCanCardEvent& event)
+{
+    // Published under the critical section, so the waiting side sees whole records. Only a
+    // waiting transaction keeps frames, and none after its answer. The answer has a place of
+    // its own: however many other frames come, none of them can push it out.
+    if (!m_awaited || m_answer)
+        return;
+    if (CCanCommandMap::Answers(*m_awaited, FrameOf(event)))
+        m_answer = event;
+    else if (m_received.size() < kMaxKeptFrames)
+        m_received.push_back(event);
+    else
+        return;
+    m_frameArrived.notify_all();
 }
 
 void CCanAdapter::KeepTime(const CCanCardEvent& event)
@@ -330,14 +346,15 @@ QString CCanAdapter::Transact(const QByteArray& text)
     {
         std::lock_guard lock(m_criticalSection);
         m_received.clear();
+        m_answer.reset();
+        m_awaited = frame;
     }
     m_card.CARD_send_data(frame.identifier, m_extendedFrame, frame.length, frame.data.data());
     PrintBytes(frame.data, frame.length);
 
     QByteArray reply("TIMEOUT");
-    if (const std::optional<CCanCardEvent> answer = WaitForAnswer(frame.identifier)) {
-        const std::optional<QByteArray> text =
-            CCanCommandMap::ReplyText({answer->identifier, answer->length, answer->data});
+    if (const std::optional<CCanCardEvent> answer = WaitForAnswer()) {
+        const std::optional<QByteArray> text = CCanCommandMap::ReplyText(FrameOf(*answer));
         // An answer code without a reply row is no answer: "TIMEOUT" makes the bus port
         // report a failure rather than hand on a text that reads as the value 0.
         if (text)
@@ -350,24 +367,32 @@ QString CCanAdapter::Transact(const QByteArray& text)
     return m_reply;
 }
 
-std::optional<CCanCardEvent> CCanAdapter::WaitForAnswer(std::uint32_t requestIdentifier)
+std::optional<CCanCardEvent> CCanAdapter::WaitForAnswer()
 {
-    // Only the asked stage answers on its own identifier; frames of other nodes are printed
-    // and dropped, and earn it no more time than the one deadline.
-    const std::uint32_t answerIdentifier =
-        requestIdentifier - CCanCommandMap::kRequestBase + CCanCommandMap::kAnswerBase;
+    // Every frame but the answer is printed and dropped, and whatever arrives, the wait ends
+    // at its one deadline: the clock is read on every pass, not only when nothing is queued.
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(m_replyTimeout);
     std::unique_lock lock(m_criticalSection);
-    while (m_frameArrived.wait_until(lock, deadline, [this] { return !m_received.empty(); })) {
-        const CCanCardEvent frame = m_received.front();
-        m_received.pop_front();
-        // Printed without holding up the receive thread.
+    for (;;) {
+        const bool over = m_answer || std::chrono::steady_clock::now() >= deadline;
+        const std::deque<CCanCardEvent> dropped = std::exchange(m_received, {});
+        // Printed without holding up the receive thread, and only while there is time: a
+        // terminal slower than the bus must not hold the wait either.
         lock.unlock();
-        PrintBytes(frame.data, frame.length);
-        if (frame.identifier == answerIdentifier)
-            return frame;
+        for (auto frame = dropped.begin();
+             frame != dropped.end() && std::chrono::steady_clock::now() < deadline; ++frame)
+            PrintBytes(frame->data, frame->length);
         lock.lock();
+        if (over)
+            break;
+        m_frameArrived.wait_until(lock, deadline,
+                                  [this] { return m_answer || !m_received.empty(); });
     }
-    return std::nullopt;
+    m_awaited.reset();
+    const std::optional<CCanCardEvent> answer = std::exchange(m_answer, std::nullopt);
+    lock.unlock();
+    if (answer)
+        PrintBytes(answer->data, answer->length);
+    return answer;
 }

@@ -59,10 +59,11 @@ private:
     void ReceiveLoop(std::shared_ptr<CEventObject> interrupt, std::shared_ptr<CEventObject> end);
     bool DrainEvents();
     int ReadOneEvent();
+    void KeepFrame(const CCanCardEvent& event);
     void KeepTime(const CCanCardEvent& event);
     void PrintEvent(int code, const CCanCardEvent& event) const;
 
-    std::optional<CCanCardEvent> WaitForAnswer(std::uint32_t requestIdentifier);
+    std::optional<CCanCardEvent> WaitForAnswer();
 
     CCanCard m_card;
     int m_ok = 0;
@@ -81,7 +82,9 @@ private:
     // publishes the frames; the transaction takes it to clear, wait for and take them.
     std::mutex m_criticalSection;
     std::condition_variable m_frameArrived;
-    std::deque<CCanCardEvent> m_received; // standard frames since the last request, oldest first
+    std::optional<CCanCommandMap::Frame> m_awaited; // the request a transaction waits on
+    std::optional<CCanCardEvent> m_answer;          // its answer, once it came
+    std::deque<CCanCardEvent> m_received;           // other standard frames since it, oldest first
     std::uint32_t m_previousTime = 0; // receive thread only, for the diagnostics
     std::uint32_t m_timeDifference = 0;
 };

@@ -102,6 +102,10 @@ constexpr std::array<std::uint8_t, 30> kCommandBytes = {
     49, 7,  8,  7,  7,  56, 57, 38, 64, 52, // O PB PR PS PX E W Z L* PK
 };
 
+// Requests of one byte that read no value: B, BF and PN read texts of any length; C, J, Z, E
+// and W are actions.
+constexpr std::array<std::uint8_t, 8> kNoValueBytes = {4, 5, 6, 32, 33, 38, 56, 57};
+
 // The two-letter commands whose read is "?" after both letters.
 constexpr std::array<int, 9> kTwoLetterCodes = {7, 14, 15, 16, 21, 22, 23, 24, 29};
 
@@ -252,6 +256,17 @@ CCanCommandMap::Request CCanCommandMap::Translate(const QByteArray& text)
     frame.data[0] = kCommandBytes[static_cast<std::size_t>(code)];
     FillPayload(frame, text, code, valueAt);
     return Request{frame, {}};
+}
+
+bool CCanCommandMap::Answers(const Frame& request, const Frame& answer)
+{
+    if (answer.identifier != request.identifier - kRequestBase + kAnswerBase || answer.length < 1 ||
+        answer.data[0] != request.data[0])
+        return false;
+    const bool readsValue =
+        request.length == 1 && std::find(kNoValueBytes.begin(), kNoValueBytes.end(),
+                                         request.data[0]) == kNoValueBytes.end();
+    return !readsValue || answer.length >= 5;
 }
 
 std::optional<QByteArray> CCanCommandMap::ReplyText(const Frame& answer)

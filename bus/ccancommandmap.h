@@ -29,6 +29,11 @@ public:
 
     static Request Translate(const QByteArray& text);
 
+    // Whether `answer` is the asked stage's answer to `request`: it comes on the stage's
+    // answer identifier with the request's command byte, which every answer repeats, and the
+    // answer to the read of a value carries the value (data bytes 1..4).
+    static bool Answers(const Frame& request, const Frame& answer);
+
     // The reply text of an answer frame; none when its first byte names no reply.
     static std::optional<QByteArray> ReplyText(const Frame& answer);
 };

@@ -5,6 +5,7 @@
 #include "tests/sim/simcannode.h"
 #include "tests/sim/simcanrelay.h"
 #include "tests/sim/simserialline.h"
+#include "tests/sim/simtalker.h"
 #include "tests/support/fakebusporthost.h"
 #include "tests/support/unansweredcommand.h"
 
@@ -21,22 +22,39 @@
 #include <QThread>
 #include <QVersionNumber>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
-// Collects what the process writes to standard output until Take().
+// Collects what the process writes to standard output until Take(). A slow one takes it in
+// a byte a millisecond, as a terminal slower than the bus does, once its small buffer is full.
 class StdoutCapture {
 public:
-    StdoutCapture()
+    explicit StdoutCapture(bool slow = false) : m_slow(slow)
     {
         std::fflush(stdout);
         m_saved = dup(STDOUT_FILENO);
-        m_file = std::tmpfile();
-        dup2(fileno(m_file), STDOUT_FILENO);
+        int ends[2] = {-1, -1};
+        if (pipe(ends) != 0)
+            return;
+        fcntl(ends[0], F_SETPIPE_SZ, 4096);
+        dup2(ends[1], STDOUT_FILENO);
+        close(ends[1]);
+        m_reader = std::thread([this, in = ends[0]] {
+            char buffer[256];
+            for (ssize_t n; (n = read(in, buffer, m_slow ? 1 : sizeof buffer)) > 0;) {
+                m_text.append(buffer, n);
+                if (m_slow)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            close(in);
+        });
     }
     ~StdoutCapture() { Take(); }
     StdoutCapture(const StdoutCapture&) = delete;
@@ -46,23 +64,22 @@ public:
     {
         if (m_saved < 0)
             return m_text;
+        m_slow = false;
         std::fflush(stdout);
+        // Closes the pipe's last writing end: the reader reads what is left and ends.
         dup2(m_saved, STDOUT_FILENO);
         close(m_saved);
         m_saved = -1;
-        QFile file;
-        if (file.open(m_file, QIODevice::ReadOnly)) {
-            file.seek(0);
-            m_text = file.readAll();
-        }
-        std::fclose(m_file);
+        if (m_reader.joinable())
+            m_reader.join();
         return m_text;
     }
 
 private:
+    std::atomic<bool> m_slow;
     int m_saved = -1;
-    std::FILE* m_file = nullptr;
     QByteArray m_text;
+    std::thread m_reader;
 };
 
 int ThreadCount()
@@ -132,7 +149,8 @@ private slots:
     void roundTripsThroughTheBusPort();
     void manyTransactionsKeepTheirAnswers();
     void timeoutEmptiesTheReply();
-    void answerWithoutReplyRowIsNoAnswer();
+    void onlyTheAnswerIsTaken_data();
+    void onlyTheAnswerIsTaken();
     void extendedFrameNeverRaisesTheFlag();
     void startDiagnostics();
     void bitRateTable_data();
@@ -359,16 +377,51 @@ void TstCanLink::timeoutEmptiesTheReply()
     QVERIFY(!rig.port().NoAnswer());
 }
 
-void TstCanLink::answerWithoutReplyRowIsNoAnswer()
+void TstCanLink::onlyTheAnswerIsTaken_data()
 {
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QList<QCanBusFrame>>("frames"); // what comes in reply to it
+    QTest::addColumn<bool>("flood");                 // another node floods the bus meanwhile
+    QTest::addColumn<QString>("reply");
+
+    const auto frame = [](quint32 id, const char* hex) {
+        return QCanBusFrame(id, QByteArray::fromHex(hex));
+    };
+    const QString timeout = QStringLiteral("TIMEOUT");
+    const QList<QCanBusFrame> others(300, frame(0x100, "00"));
+    QTest::newRow("a code without a reply row")
+        << QByteArray("05S?") << QList{frame(0x24B, "0901000000")} << false << timeout;
+    QTest::newRow("the answer of another command")
+        << QByteArray("05R?") << QList{frame(0x24B, "1319000000")} << false << timeout;
+    QTest::newRow("a read's answer without its value")
+        << QByteArray("05R?") << QList{frame(0x24B, "12")} << false << timeout;
+    QTest::newRow("a write's short answer")
+        << QByteArray("05R25") << QList{frame(0x24B, "12")} << false << QStringLiteral("05r0");
+    QTest::newRow("the answer amid other frames")
+        << QByteArray("05R?") << others + others + QList{frame(0x24B, "1219000000")} + others
+        << false << QStringLiteral("05r25");
+    QTest::newRow("other frames that never stop")
+        << QByteArray("05R?") << others.mid(0, 1) << true << timeout;
+}
+
+void TstCanLink::onlyTheAnswerIsTaken()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QList<QCanBusFrame>, frames);
+    QFETCH(bool, flood);
+    QFETCH(QString, reply);
+
     CanRig rig(*m_relay);
     QVERIFY(rig.Open());
-    rig.node.SetGivenAnswer(QCanBusFrame(0x24B, QByteArray::fromHex("0901000000")));
-    QString reply = QStringLiteral("old");
-    QVERIFY(!rig.port().Transact("5", "S?", &reply, false));
-    QCOMPARE(reply, QString());
-    QVERIFY(rig.port().NoAnswer());
-    QCOMPARE(rig.adapter().Reply(), QStringLiteral("TIMEOUT"));
+    rig.node.SetGivenAnswer(frames);
+    StdoutCapture out(true);
+    // Far longer than the wait takes a busy machine, and faster than the frames are printed.
+    SimTalker talker([&] { rig.node.Send(frames.first()); }, 1, flood ? 5000 : 0);
+    const QString answer = rig.adapter().Transact(command);
+    const bool talking = talker.Left() > 0;
+    out.Take();
+    QCOMPARE(answer, reply);
+    QVERIFY(!flood || talking);
 }
 
 void TstCanLink::extendedFrameNeverRaisesTheFlag()
@@ -377,7 +430,7 @@ void TstCanLink::extendedFrameNeverRaisesTheFlag()
     QVERIFY(rig.Open());
     QCanBusFrame extended(0x24B, QByteArray::fromHex("1319000000"));
     extended.setExtendedFrameFormat(true);
-    rig.node.SetGivenAnswer(extended);
+    rig.node.SetGivenAnswer({extended});
 
     StdoutCapture out;
     const QString answer = rig.adapter().Transact("05S?");
@@ -387,7 +440,7 @@ void TstCanLink::extendedFrameNeverRaisesTheFlag()
              printed.constData());
 
     // A standard answer afterwards is taken as usual.
-    rig.node.SetGivenAnswer(std::nullopt);
+    rig.node.SetGivenAnswer({});
     QCOMPARE(rig.adapter().Transact("05S?"), QStringLiteral("05s10"));
 }
 

@@ -105,10 +105,10 @@ void SimCanNode::SetSilent(bool silent)
     m_silent = silent;
 }
 
-void SimCanNode::SetGivenAnswer(const std::optional<QCanBusFrame>& frame)
+void SimCanNode::SetGivenAnswer(const QList<QCanBusFrame>& frames)
 {
     std::lock_guard lock(m_mutex);
-    m_givenAnswer = frame;
+    m_givenAnswer = frames;
 }
 
 void SimCanNode::Send(const QCanBusFrame& frame)
@@ -134,7 +134,7 @@ void SimCanNode::TakeFrames()
 void SimCanNode::Handle(const QCanBusFrame& frame)
 {
     bool silent = false;
-    std::optional<QCanBusFrame> given;
+    QList<QCanBusFrame> given;
     {
         std::lock_guard lock(m_mutex);
         m_frames.append(frame);
@@ -149,8 +149,9 @@ void SimCanNode::Handle(const QCanBusFrame& frame)
     const std::optional<QByteArray> answer = m_bus.Handle(address, addressText, *command);
     if (silent)
         return;
-    if (given) {
-        m_device->writeFrame(*given);
+    if (!given.isEmpty()) {
+        for (const QCanBusFrame& frame : given)
+            m_device->writeFrame(frame);
         return;
     }
     if (answer) {

@@ -36,8 +36,8 @@ public:
 
     // Faults on demand, for the answers that follow.
     void SetSilent(bool silent);
-    // Every request is answered with this frame instead (none: normal answers again).
-    void SetGivenAnswer(const std::optional<QCanBusFrame>& frame);
+    // Every request is answered with these frames instead (none: normal answers again).
+    void SetGivenAnswer(const QList<QCanBusFrame>& frames);
     // Puts a frame on the bus at once.
     void Send(const QCanBusFrame& frame);
 
@@ -63,6 +63,6 @@ private:
 
     mutable std::mutex m_mutex; // guards everything below
     bool m_silent = false;
-    std::optional<QCanBusFrame> m_givenAnswer;
+    QList<QCanBusFrame> m_givenAnswer;
     QList<QCanBusFrame> m_frames;
 };
