@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tarnlink with its tests and runs every test offscreen.
+# Installs what is missing, builds Tarnlink with its tests and runs every test offscreen: the
+# plain suite, then the same suite under the sanitizers.
 #
-#   scripts/test.sh             the plain build in build/
-#   scripts/test.sh --sanitize  a second build in build-asan/, made with clang under the
-#                               address and undefined-behaviour sanitizers (leaks reported
+#   scripts/test.sh             both, the plain suite first
+#   scripts/test.sh --plain     the plain build in build/ alone
+#   scripts/test.sh --sanitize  the second build in build-asan/ alone, made with clang under
+#                               the address and undefined-behaviour sanitizers (leaks reported
 #                               too); it also builds the fuzz targets and replays their corpora
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-sanitize=0
-if [ "${1:-}" = "--sanitize" ]; then
-  sanitize=1
-  shift
-fi
+case "${1:-}" in
+  "")
+    bash scripts/test.sh --plain
+    exec bash scripts/test.sh --sanitize
+    ;;
+  --plain) sanitize=0 ;;
+  --sanitize) sanitize=1 ;;
+  *) echo "usage: scripts/test.sh [--plain | --sanitize]" >&2; exit 2 ;;
+esac
 
 jobs=${TARNLINK_JOBS:-$(nproc)}
 bash scripts/install-deps.sh
