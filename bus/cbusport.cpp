@@ -9,6 +9,7 @@
 #include "res/cbusaddress.h"
 #include "res/cstringids.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -207,8 +208,8 @@ CBusPort::Wait CBusPort::ReceiveReply(CReplyCollector& received)
     for (;;) {
         if (!SerialIsOpen())
             return Wait::PortLost;
-        if (m_link.BytesWaiting() > 0)
-            received.Take(m_link.Read(kReadChunk), CTickClock::Now());
+        received.Take(m_link.BytesWaiting() > 0 ? m_link.Read(kReadChunk) : QByteArray(),
+                      CTickClock::Now());
         if (listenAtStart && !m_listen)
             return Wait::ListenEnded;
         if (m_listen) {
@@ -229,7 +230,7 @@ CBusPort::Wait CBusPort::ReceiveReply(CReplyCollector& received)
         if (received.Bytes().size() > CBusFrame::kMaxFrameLength)
             return Wait::Overlong;
         // Sleep in the driver until more bytes come or the time-out has run out.
-        m_link.WaitForBytes(static_cast<int>(received.Deadline() - now) + 1);
+        m_link.WaitForBytes(static_cast<int>(std::max(received.NextLook(), now) - now) + 1);
     }
 }
 

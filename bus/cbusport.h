@@ -1,6 +1,7 @@
 // The one connection to the power stages: a serial port (text frames, optional checksum)
 // or the CAN card. Every command to an axis goes through Transact: one command to one bus
-// address, one reply back, with a time-out measured from the last byte received.
+// address, one reply back, with a time-out measured from the last byte that may be the
+// answer (on CAN from the request).
 #pragma once
 
 #include "bus/businterface.h"

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <poll.h>
 #include <system_error>
 #include <utility>
 
@@ -14,6 +15,13 @@ namespace {
 // Other frames kept for the waiting transaction to print; a node that floods the bus faster
 // than they are printed cannot make the store grow without end.
 constexpr std::size_t kMaxKeptFrames = 256;
+
+// Whether standard output takes a line now, without the write waiting for a slow reader.
+bool StdoutTakesALine()
+{
+    pollfd out{fileno(stdout), POLLOUT, 0};
+    return poll(&out, 1, 0) == 1 && (out.revents & POLLOUT) != 0;
+}
 
 CCanCommandMap::Frame FrameOf(const CCanCardEvent& event)
 {
@@ -256,7 +264,7 @@ int CCanAdapter::ReadOneEvent()
     case CCanCard::ReceivedStandard:
     case CCanCard::ReceivedStandardRemote:
         KeepTime(event);
-        KeepFrame(event);
+        KeepFrame(event, code == CCanCard::ReceivedStandardRemote);
         break;
     case CCanCard::SentStandard:
     case CCanCard::SentStandardRemote:
@@ -276,14 +284,15 @@ int CCanAdapter::ReadOneEvent()
     return code;
 }
 
-void CCanAdapter::KeepFrame(const CCanCardEvent& event)
+void CCanAdapter::KeepFrame(const CCanCardEvent& event, bool remote)
 {
     // Published under the critical section, so the waiting side sees whole records. Only a
     // waiting transaction keeps frames, and none after its answer. The answer has a place of
     // its own: however many other frames come, none of them can push it out.
     if (!m_awaited || m_answer)
         return;
-    if (CCanCommandMap::Answers(*m_awaited, FrameOf(event)))
+    // A remote frame carries no data, whatever its length says.
+    if (!remote && CCanCommandMap::Answers(*m_awaited, FrameOf(event)))
         m_answer = event;
     else if (m_received.size() < kMaxKeptFrames)
         m_received.push_back(event);
@@ -377,12 +386,17 @@ std::optional<CCanCardEvent> CCanAdapter::WaitForAnswer()
     for (;;) {
         const bool over = m_answer || std::chrono::steady_clock::now() >= deadline;
         const std::deque<CCanCardEvent> dropped = std::exchange(m_received, {});
-        // Printed without holding up the receive thread, and only while there is time: a
-        // terminal slower than the bus must not hold the wait either.
+        // Printed without holding up the receive thread, and only while there is time and
+        // standard output takes them at once: a terminal slower than the bus must not hold
+        // the wait either. What it cannot take is dropped unprinted.
         lock.unlock();
         for (auto frame = dropped.begin();
-             frame != dropped.end() && std::chrono::steady_clock::now() < deadline; ++frame)
+             frame != dropped.end() && std::chrono::steady_clock::now() < deadline &&
+             StdoutTakesALine();
+             ++frame) {
             PrintBytes(frame->data, frame->length);
+            std::fflush(stdout);
+        }
         lock.lock();
         if (over)
             break;

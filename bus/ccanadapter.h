@@ -59,7 +59,7 @@ private:
     void ReceiveLoop(std::shared_ptr<CEventObject> interrupt, std::shared_ptr<CEventObject> end);
     bool DrainEvents();
     int ReadOneEvent();
-    void KeepFrame(const CCanCardEvent& event);
+    void KeepFrame(const CCanCardEvent& event, bool remote);
     void KeepTime(const CCanCardEvent& event);
     void PrintEvent(int code, const CCanCardEvent& event) const;
 

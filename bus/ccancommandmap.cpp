@@ -102,9 +102,9 @@ constexpr std::array<std::uint8_t, 30> kCommandBytes = {
     49, 7,  8,  7,  7,  56, 57, 38, 64, 52, // O PB PR PS PX E W Z L* PK
 };
 
-// Requests of one byte that read no value: B, BF and PN read texts of any length; C, J, Z, E
-// and W are actions.
-constexpr std::array<std::uint8_t, 8> kNoValueBytes = {4, 5, 6, 32, 33, 38, 56, 57};
+// Requests of one byte that read no value: B and PN read texts of any length; C, J, Z, E and W
+// are actions.
+constexpr std::array<std::uint8_t, 7> kNoValueBytes = {4, 6, 32, 33, 38, 56, 57};
 
 // The two-letter commands whose read is "?" after both letters.
 constexpr std::array<int, 9> kTwoLetterCodes = {7, 14, 15, 16, 21, 22, 23, 24, 29};

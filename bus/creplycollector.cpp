@@ -2,6 +2,7 @@
 
 #include "bus/cbusframe.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -68,6 +69,13 @@ void CReplyCollector::DropFrame()
 {
     m_bytes.clear();
     m_deadline = m_deadlineBeforeFrame;
+}
+
+std::int64_t CReplyCollector::NextLook() const
+{
+    if (!m_bytes.isEmpty() && m_lastRead <= m_deadlineBeforeFrame)
+        return std::min(m_deadline, m_deadlineBeforeFrame);
+    return m_deadline;
 }
 
 std::optional<QByteArray> CReplyCollector::Answer() const

@@ -22,8 +22,12 @@ public:
     CReplyCollector(std::optional<QByteArray> address, bool twoByteAddress, std::uint32_t timeoutMs,
                     std::int64_t sentAt);
 
-    // Bytes read from the line at `now`.
+    // Bytes read from the line at `now`; none when the line had none.
     void Take(const QByteArray& bytes, std::int64_t now);
+    // When the line is to be looked at next, bytes or not: at the deadline, and while a frame
+    // is open also once the deadline it would give back has passed, so that a frame cutting
+    // it off later is known to have begun too late.
+    std::int64_t NextLook() const;
 
     // Listen mode: every byte received. Otherwise the frame that may be the answer, from its
     // STX on; a frame that grows past the longest frame is no longer taken.

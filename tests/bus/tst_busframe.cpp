@@ -111,7 +111,7 @@ void TstBusFrame::parse()
 
 void TstBusFrame::collectReply_data()
 {
-    QTest::addColumn<QByteArray>("address");    // asked; none: listen mode
+    QTest::addColumn<QByteArray>("address");    // asked, two digits in two-byte mode; none: listen
     QTest::addColumn<QByteArrayList>("pieces"); // arriving 10, 20, ... ms after the send
     QTest::addColumn<QByteArray>("answer");     // listen mode: every byte kept
     QTest::addColumn<int>("deadline");          // with a time-out of 50 ms
@@ -133,8 +133,11 @@ void TstBusFrame::collectReply_data()
         << QByteArray("5") << QByteArrayList{"\xFF\x02" "5ab", "\x02" "5s1\x03"}
         << QByteArray("\x02" "5s1\x03") << 70;
     QTest::newRow("a frame begun after the deadline is too late")
-        << QByteArray("5") << QByteArrayList{"\x02" "5a", "b", "c", "d", "e", "f", "\x02" "5s1\x03"}
+        << QByteArray("5") << QByteArrayList{"", "", "", "\x02" "5ab", "", "", "\x02" "5s1\x03"}
         << QByteArray() << 50;
+    QTest::newRow("two-byte echo: the second digit tells")
+        << QByteArray("05") << QByteArrayList{"\x02" "0", "6s1\x03\x02" "05s2\x03"}
+        << QByteArray("\x02" "05s2\x03") << 70;
     QTest::newRow("listen mode keeps another stage's frame")
         << QByteArray() << QByteArrayList{"x\x02" "3z1", "\x03y"} << QByteArray("x\x02" "3z1\x03y")
         << 50;
@@ -148,7 +151,8 @@ void TstBusFrame::collectReply()
     QFETCH(int, deadline);
 
     const bool listening = address.isEmpty();
-    CReplyCollector reply(listening ? std::nullopt : std::optional(address), false, 50, 0);
+    CReplyCollector reply(listening ? std::nullopt : std::optional(address), address.size() == 2,
+                          50, 0);
     for (qsizetype i = 0; i < pieces.size(); ++i)
         reply.Take(pieces.at(i), 10 * (i + 1));
     QCOMPARE(listening ? reply.Bytes() : reply.Answer().value_or(QByteArray()), answer);

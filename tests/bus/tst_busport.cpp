@@ -470,6 +470,7 @@ void TstBusPort::malformedReplies()
     rig.port().SetLastingTimeout(200);
     rig.line.SetGivenReply(1, QByteArray("\x02\x03"));
     QVERIFY(!rig.port().Transact("5", "S?", &reply, false));
+    rig.port().SetLastingTimeout(CReplyTimeouts::kDefault);
     rig.line.SetGarbage("\xFF");
     QVERIFY(rig.port().Transact("5", "S?", &reply, false));
     QCOMPARE(reply, QStringLiteral("s10"));
