@@ -28,7 +28,7 @@ void CReplyCollector::Take(const QByteArray& bytes, std::int64_t now)
 
 bool CReplyCollector::TakeByte(char byte, std::int64_t now)
 {
-    if (m_complete || m_bytes.size() > CBusFrame::kMaxFrameLength)
+    if (Complete() || m_bytes.size() > CBusFrame::kMaxFrameLength)
         return false;
     if (byte == CBusFrame::kStx) {
         if (!m_bytes.isEmpty())
@@ -49,9 +49,8 @@ bool CReplyCollector::TakeByte(char byte, std::int64_t now)
     // Longer than the longest frame: no frame of the protocol, answer or not.
     if (m_bytes.size() > CBusFrame::kMaxFrameLength)
         return false;
-    m_complete = byte == CBusFrame::kEtx;
     m_deadline = now + m_timeoutMs;
-    return !m_complete;
+    return byte != CBusFrame::kEtx;
 }
 
 bool CReplyCollector::EchoFits() const
@@ -78,9 +77,16 @@ std::int64_t CReplyCollector::NextLook() const
     return m_deadline;
 }
 
+bool CReplyCollector::Complete() const
+{
+    // Every frame that could not be the answer was dropped on its way, so a kept frame that
+    // has its ETX is the answer.
+    return m_bytes.endsWith(CBusFrame::kEtx) && m_bytes.size() <= CBusFrame::kMaxFrameLength;
+}
+
 std::optional<QByteArray> CReplyCollector::Answer() const
 {
-    if (!m_complete)
+    if (!m_address || !Complete())
         return std::nullopt;
     return m_bytes;
 }

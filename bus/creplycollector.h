@@ -41,6 +41,7 @@ private:
     // long, or a frame began too late.
     bool TakeByte(char byte, std::int64_t now);
     bool EchoFits() const;
+    bool Complete() const;
     void DropFrame();
 
     std::optional<QByteArray> m_address;
@@ -52,5 +53,4 @@ private:
     // When the line was last read: the bytes of the next read arrived after it.
     std::int64_t m_lastRead;
     QByteArray m_bytes;
-    bool m_complete = false;
 };
